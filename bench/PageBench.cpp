@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -40,13 +41,25 @@ StageDocument FilledDocument(StageType type) {
   return doc;
 }
 
-// A page file written once per type and kept for the whole run.
+std::string PageBytes(StageType type) {
+  PageOptions options;
+  options.comment = true;
+  return JoinLinesCrLf(WriteHtml(FilledDocument(type), options));
+}
+
+// The four-stage page after one line of 1.3 MB holding tens of thousands of
+// open tags, each of whose values runs to the line's end.
+std::string LongLinePageBytes() {
+  const std::string piece = R"(<PARAM NAME="x" VALUE="y" )";
+  std::string line;
+  while (line.size() < 1300000) line += piece;
+  return line + "\">\r\n" + PageBytes(StageType::FourStage);
+}
+
+// A page file written once and kept for the whole run.
 struct PageFile {
-  explicit PageFile(StageType type) {
-    path = (std::filesystem::temp_directory_path() / ("zt-bench-" + std::to_string(int(type)) + ".htm")).string();
-    PageOptions options;
-    options.comment = true;
-    bytes = JoinLinesCrLf(WriteHtml(FilledDocument(type), options));
+  PageFile(const std::string& name, std::string pageBytes) : bytes(std::move(pageBytes)) {
+    path = (std::filesystem::temp_directory_path() / ("zt-bench-" + name + ".htm")).string();
     WriteFileAtomically(path, bytes);
   }
   std::string path;
@@ -54,8 +67,13 @@ struct PageFile {
 };
 
 const PageFile& Page(StageType type) {
-  static const PageFile map(StageType::MapStage), four(StageType::FourStage);
+  static const PageFile map("map", PageBytes(StageType::MapStage)), four("four", PageBytes(StageType::FourStage));
   return type == StageType::MapStage ? map : four;
+}
+
+const PageFile& LongLinePage() {
+  static const PageFile page("long-line", LongLinePageBytes());
+  return page;
 }
 
 void Baseline(benchmark::State& state, StageType type) {
@@ -70,16 +88,20 @@ void Baseline(benchmark::State& state, StageType type) {
   }
 }
 
-void Read(benchmark::State& state, StageType type) {
+void ReadFile(benchmark::State& state, const PageFile& page) {
   SilentDialogs dialogs;
   EditorHooks hooks;
   FileContext context{dialogs, hooks, {}};
   StageDocument doc;
   for (auto _ : state) {
-    ReadHtml(doc, Page(type).path, context, {false});
+    ReadHtml(doc, page.path, context, {false});
     benchmark::DoNotOptimize(doc.stages[0].at(0, 0));
   }
 }
+
+void Read(benchmark::State& state, StageType type) { ReadFile(state, Page(type)); }
+
+void ReadLongLine(benchmark::State& state) { ReadFile(state, LongLinePage()); }
 
 void Write(benchmark::State& state, StageType type) {
   const StageDocument doc = FilledDocument(type);
@@ -94,6 +116,7 @@ BENCHMARK_CAPTURE(Write, map, StageType::MapStage);
 BENCHMARK_CAPTURE(Baseline, four, StageType::FourStage);
 BENCHMARK_CAPTURE(Read, four, StageType::FourStage);
 BENCHMARK_CAPTURE(Write, four, StageType::FourStage);
+BENCHMARK(ReadLongLine);
 
 } // namespace
 
@@ -102,5 +125,6 @@ int main(int argc, char** argv) {
                                   {{"Read/map", "Baseline/map"},
                                    {"Write/map", "Baseline/map"},
                                    {"Read/four", "Baseline/four"},
-                                   {"Write/four", "Baseline/four"}});
+                                   {"Write/four", "Baseline/four"},
+                                   {"ReadLongLine", "Read/four"}});
 }

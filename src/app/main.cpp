@@ -1,6 +1,7 @@
 // Zarno Tool++: program entry.
 
 #include "app/config/AppConfig.h"
+#include "app/dialogs/ToolkitTranslation.h"
 #include "app/dialogs/WelcomeWindow.h"
 #include "app/window/MainWindow.h"
 #include "app/window/ProgramFolder.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(zt::kProductName));
+  zt::InstallToolkitTranslation(app);
 
   zt::AppConfig config(zt::ConfigurationPath(), zt::ProgramFolder());
   const QStringList arguments = QApplication::arguments();

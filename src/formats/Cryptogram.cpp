@@ -1,5 +1,6 @@
 #include "formats/Cryptogram.h"
 
+#include "formats/AtomicSave.h"
 #include "formats/FileError.h"
 #include "formats/PathText.h"
 #include "formats/TextFile.h"
@@ -36,41 +37,25 @@ bool SetModificationTime(const std::string& path, long long seconds) {
   return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
-// The working copy beside `path`: its extension replaced by ".$$$", or
-// another name when that would be the file itself.
-std::string TemporaryName(const std::string& path) {
-  const std::string temp = ChangeFileExt(path, ".$$$");
-  return temp != path ? temp : path + ".tmp";
-}
-
-bool WriteTemporary(const std::string& temp, const std::string& bytes) {
+// Puts `bytes` in place of the file, keeping the old file under `keptExt`
+// when asked; false when that fails.
+bool Replace(const std::string& path, std::string_view bytes, bool keep, const char* keptExt) {
   try {
-    WriteFileAtomically(temp, bytes);
+    AtomicSave save;
+    save.Add(path, bytes);
+    if (keep && std::rename(path.c_str(), ChangeFileExt(path, keptExt).c_str()) != 0) return false;
+    save.Commit();
     return true;
   } catch (const FileError&) {
     return false;
   }
 }
 
-// Puts the finished temporary file in place of `path`, keeping the old file
-// under `keptExt` when asked.
-bool Replace(const std::string& path, const std::string& temp, bool keep, const char* keptExt) {
-  if (keep && std::rename(path.c_str(), ChangeFileExt(path, keptExt).c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
-}
-
 void PutLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-std::uint32_t GetLittleEndian(const std::string& bytes, std::size_t at) {
+std::uint32_t GetLittleEndian(std::string_view bytes, std::size_t at) {
   std::uint32_t value = 0;
   for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
   return value;
@@ -79,6 +64,7 @@ std::uint32_t GetLittleEndian(const std::string& bytes, std::size_t at) {
 } // namespace
 
 std::optional<std::string> PasswordProblem(std::string_view password) {
+  if (password.empty()) return "パスワードが空です。パスワードを入力してください。";
   if (password.size() > kMaxPasswordBytes)
     return "パスワードが長すぎます。32バイト（全角16文字）以内にしてください。";
   if (password.find(static_cast<char>(kMask)) != std::string_view::npos)
@@ -108,7 +94,7 @@ long long UnixFromDosTime(std::uint32_t dos) {
 }
 
 bool EncryptFile(const std::string& path, std::string_view password, bool keepSource) {
-  if (password.empty() || PasswordProblem(password)) return false;
+  if (PasswordProblem(password)) return false;
   std::string plain;
   try {
     plain = ReadFileBytes(path);
@@ -116,17 +102,44 @@ bool EncryptFile(const std::string& path, std::string_view password, bool keepSo
     return false;
   }
   const auto mtime = ModificationTime(path);
+  const std::string out = EncryptBytes(plain, password, mtime ? DosTimeFromUnix(*mtime) : 0);
+  return Replace(path, out, keepSource, ".org");
+}
 
+std::string EncryptBytes(std::string_view plain, std::string_view password, std::uint32_t dosTime) {
   std::string out(kCryptHeaderSize, '\0');
   out.replace(0, 8, kMagic, 8);
-  PutLittleEndian(out, 8, mtime ? DosTimeFromUnix(*mtime) : 0);
+  PutLittleEndian(out, 8, dosTime);
   for (std::size_t i = 0; i < password.size(); ++i)
     out[12 + i] = static_cast<char>(static_cast<unsigned char>(password[i]) ^ kMask);
   out += plain;
   Encipher(out, kCryptHeaderSize, password);
+  return out;
+}
 
-  const std::string temp = TemporaryName(path);
-  return WriteTemporary(temp, out) && Replace(path, temp, keepSource, ".org");
+bool HasCryptHeader(std::string_view bytes) {
+  return bytes.size() >= kCryptHeaderSize && bytes.compare(0, 8, std::string_view(kMagic, 8)) == 0;
+}
+
+DecryptedBytes DecryptBytes(std::string_view bytes, std::string_view password) {
+  DecryptedBytes out;
+  // Shorter than its header: not an encrypted project at all.
+  if (password.empty() || bytes.size() < kCryptHeaderSize) return out;
+
+  std::string stored;
+  if (bytes.compare(0, 8, std::string_view(kMagic, 8)) == 0) {
+    for (std::size_t i = 12; i < kCryptHeaderSize && bytes[i] != '\0'; ++i)
+      stored += static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ kMask);
+    out.dosTime = GetLittleEndian(bytes, 8);
+  }
+  if (stored != password) {
+    out.result = kWrongPassword;
+    return out;
+  }
+  out.plain = bytes.substr(kCryptHeaderSize);
+  Encipher(out.plain, 0, password);
+  out.result = kDecrypted;
+  return out;
 }
 
 int DecryptFile(const std::string& path, std::string_view password, bool keepSource) {
@@ -137,24 +150,11 @@ int DecryptFile(const std::string& path, std::string_view password, bool keepSou
   } catch (const FileError&) {
     return kDecryptFailed;
   }
-  // Shorter than its header: not an encrypted project at all.
-  if (bytes.size() < kCryptHeaderSize) return kDecryptFailed;
-
-  std::string stored;
-  std::uint32_t stamp = 0;
-  if (bytes.compare(0, 8, kMagic, 8) == 0) {
-    for (std::size_t i = 12; i < kCryptHeaderSize && bytes[i] != '\0'; ++i)
-      stored += static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ kMask);
-    stamp = GetLittleEndian(bytes, 8);
-  }
-  if (stored != password) return kWrongPassword;
-
-  std::string plain = bytes.substr(kCryptHeaderSize);
-  Encipher(plain, 0, password);
-  const std::string temp = TemporaryName(path);
-  if (!WriteTemporary(temp, plain)) return kDecryptFailed;
-  if (stamp != 0) SetModificationTime(temp, UnixFromDosTime(stamp));
-  return Replace(path, temp, keepSource, ".crp") ? kDecrypted : kDecryptFailed;
+  const DecryptedBytes decrypted = DecryptBytes(bytes, password);
+  if (decrypted.result != kDecrypted) return decrypted.result;
+  if (!Replace(path, decrypted.plain, keepSource, ".crp")) return kDecryptFailed;
+  if (decrypted.dosTime != 0) SetModificationTime(path, UnixFromDosTime(decrypted.dosTime));
+  return kDecrypted;
 }
 
 } // namespace zt

@@ -24,6 +24,9 @@ class EditorHooks {
   // document; this is what marks a document loaded.
   virtual void LoadDocumentImages(StageDocument& doc);
   virtual void RedrawMap() {}
+  // A completed read replaced the open document: edit history and views
+  // that hold parts of the old document start again.
+  virtual void DocumentReplaced(StageDocument& /*doc*/) {}
   virtual void RefreshWindow() {}
   // The bookmark lines changed; the bookmark list shows their names.
   virtual void BookmarksChanged() {}

@@ -4,6 +4,7 @@
 #include "document/ParameterCatalogue.h"
 #include "document/ShiftJisText.h"
 #include "document/StageDocument.h"
+#include "formats/DocumentFile.h"
 #include "formats/HeaderFooter.h"
 #include "formats/KanjiConversion.h"
 #include "formats/PageParameters.h"
@@ -34,8 +35,8 @@ void ReadWorldRows(PageParameters& page, StageDocument& doc) {
 
 // The page as Shift-JIS lines: joined as the lines were read, converted as a
 // whole, split again. Text that needs no conversion keeps its lines.
-std::vector<std::string> LoadPageLines(const std::string& path) {
-  std::vector<std::string> lines = ReadTextLines(path);
+std::vector<std::string> PageLines(std::string_view bytes) {
+  std::vector<std::string> lines = SplitLines(bytes);
   const std::string joined = JoinLinesCrLf(lines);
   const KanjiCode code = DetectKanjiCode(joined);
   if (code != KanjiCode::JisNew && code != KanjiCode::JisOld && code != KanjiCode::Euc) return lines;
@@ -111,6 +112,11 @@ void ReadStageRows(PageParameters& page, StageDocument& doc, int stage) {
 
 ReadOutcome ReadHtml(StageDocument& doc, const std::string& path, FileContext& context,
                      const HtmlReadOptions& options) {
+  return ReadHtmlBytes(doc, ReadDocumentBytes(path), path, context, options);
+}
+
+ReadOutcome ReadHtmlBytes(StageDocument& doc, std::string_view bytes, const std::string& path,
+                          FileContext& context, const HtmlReadOptions& options) {
   Dialogs& dialogs = context.dialogs;
   EditorHooks& hooks = context.hooks;
   const bool keepName = doc.loaded && doc.documentName != kUntitled;
@@ -119,7 +125,7 @@ ReadOutcome ReadHtml(StageDocument& doc, const std::string& path, FileContext& c
   hooks.SetStageSelectorItems(1);
   dialogs.SetStatus("");
 
-  PageParameters page(LoadPageLines(path), dialogs);
+  PageParameters page(PageLines(bytes), dialogs);
 
   const int savedStage = doc.currentStage;
   doc.currentStage = 0;

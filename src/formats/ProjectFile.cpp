@@ -3,8 +3,11 @@
 #include "document/Cp932Codec.h"
 #include "document/IntegerText.h"
 #include "document/ParameterCatalogue.h"
+#include "document/ShiftJisText.h"
 #include "document/StageDocument.h"
+#include "formats/AtomicSave.h"
 #include "formats/Cryptogram.h"
+#include "formats/DocumentFile.h"
 #include "formats/FileError.h"
 #include "formats/HeaderFooter.h"
 #include "formats/LineBreakEscapes.h"
@@ -14,6 +17,7 @@
 
 #include <array>
 #include <cstdio>
+#include <ctime>
 
 namespace zt {
 namespace {
@@ -63,12 +67,27 @@ class LineCursor {
   std::int32_t NextInt() {
     const std::string& line = Next();
     const auto value = ParseInteger(line);
-    if (!value) throw FileError(NotAnIntegerMessage(line));
+    if (!value) {
+      if (remaining() == 0) FailCut();
+      throw FileError(NotAnIntegerMessage(line));
+    }
     return *value;
+  }
+  // A line of hexadecimal cells, two digits for each of `cells`.
+  const std::string& NextRow(std::size_t cells) {
+    const std::string& line = Next();
+    if (line.size() < 2 * cells && remaining() == 0) FailCut();
+    return line;
   }
   std::size_t remaining() const { return lines_.size() - next_; }
 
  private:
+  // A value or row on the last line of the file (a complete file goes on to
+  // the header and footer lines) that is not whole: the file was cut there.
+  [[noreturn]] void FailCut() const {
+    throw FileError("ファイルが途中で終わっています (" + std::to_string(next_) + "行目が途中で切れています)");
+  }
+
   const std::vector<std::string>& lines_;
   std::size_t next_ = 0;
 };
@@ -89,7 +108,7 @@ void ReadValue(LineCursor& in, StageDocument& doc, ParamId id) {
 void ReadStage(LineCursor& in, StageDocument& doc, int stage) {
   doc.currentStage = stage;
   for (int y = 0; y < kStageHeight; ++y) {
-    const std::string& line = in.Next();
+    const std::string& line = in.NextRow(kStageWidth);
     for (int x = 0; x < kStageWidth; ++x) doc.SetCell(x, y, HexCell(line, static_cast<std::size_t>(x)));
   }
 }
@@ -113,21 +132,20 @@ StageType CheckedType(std::int32_t number) {
   return static_cast<StageType>(number);
 }
 
-// The encrypted branch: decrypts a working copy and returns its lines, or
-// nullopt when the read ends here.
-std::optional<std::vector<std::string>> DecryptedLines(const std::string& path, FileContext& context) {
+// The encrypted branch: decrypts the bytes in memory (no plain copy ever
+// reaches the disk) and returns their lines, or nullopt when the read ends here.
+std::optional<std::vector<std::string>> DecryptedLines(std::string_view bytes, const std::string& path,
+                                                       FileContext& context) {
+  if (!HasCryptHeader(bytes)) throw FileError("プロジェクトファイルではありません: " + path);
   const std::optional<std::string> password = context.dialogs.AskPassword();
-  const std::string copy = context.settings.workDir + "tmp.$$$";
-  std::remove(copy.c_str());
-  if (!CopyFileNoOverwrite(path, copy)) throw FileError("作業ファイルを作成できません: " + copy);
   if (!password) return std::nullopt;
-  if (DecryptFile(copy, *password, false) == kWrongPassword) {
+  // With the header in place only a wrong (or empty) password fails.
+  const DecryptedBytes decrypted = DecryptBytes(bytes, *password);
+  if (decrypted.result != kDecrypted) {
     context.dialogs.Notify("パスワードが違います");
     return std::nullopt;
   }
-  std::vector<std::string> lines = ReadTextLines(copy);
-  std::remove(copy.c_str());
-  return lines;
+  return SplitLines(decrypted.plain);
 }
 
 } // namespace
@@ -180,23 +198,32 @@ std::optional<std::string> WriteProject(StageDocument& doc, const std::string& c
     }
   }
   context.hooks.BeforeWriteProject();
-  WriteTextLines(path, ProjectLines(doc));
-  if (options.encrypt && !EncryptFile(path, options.password, false))
-    context.dialogs.Notify("暗号化に失敗しました。");
+  // Encrypted in memory, so no plain copy ever reaches the disk; the project
+  // and its bookmark file replace the old ones only when both are written.
+  std::string bytes = JoinLinesCrLf(ProjectLines(doc));
+  if (options.encrypt) bytes = EncryptBytes(bytes, options.password, DosTimeFromUnix(std::time(nullptr)));
+  AtomicSave save;
+  save.Add(path, bytes);
   if (context.settings.bookmarksWithProjects && !doc.bookmarks.empty())
-    WriteBookmarkFile(ChangeFileExt(path, ".sri"), doc.bookmarks);
+    save.Add(ChangeFileExt(path, ".sri"), JoinLinesCrLf(doc.bookmarks));
+  save.Commit();
   context.hooks.AddRecentFile(path);
   return path;
 }
 
 ReadOutcome ReadProject(StageDocument& doc, const std::string& path, FileContext& context) {
   if (path.empty()) return ReadOutcome::Stopped;
+  return ReadProjectBytes(doc, ReadDocumentBytes(path), path, context);
+}
+
+ReadOutcome ReadProjectBytes(StageDocument& doc, std::string_view bytes, const std::string& path,
+                             FileContext& context) {
   Dialogs& dialogs = context.dialogs;
   EditorHooks& hooks = context.hooks;
 
-  std::vector<std::string> lines = ReadTextLines(path);
+  std::vector<std::string> lines = SplitLines(bytes);
   if (LineCursor(lines).Next().compare(0, 5, "#File") != 0) {
-    auto decrypted = DecryptedLines(path, context);
+    auto decrypted = DecryptedLines(bytes, path, context);
     if (!decrypted) return ReadOutcome::Stopped;
     lines = std::move(*decrypted);
   }
@@ -208,6 +235,9 @@ ReadOutcome ReadProject(StageDocument& doc, const std::string& path, FileContext
     dialogs.Notify("ファイルのバージョンが2未満です。");
     return ReadOutcome::Stopped;
   }
+  if (version > kProjectVersion)
+    dialogs.Log("ファイルのバージョン(" + std::to_string(version) +
+                ")はこのプログラムより新しいため、正しく読めない部分があるかもしれません。");
   in.Next(); // the type as text, for people reading the file
   dialogs.SetStatus("");
   const StageType type = CheckedType(in.NextInt());
@@ -216,7 +246,7 @@ ReadOutcome ReadProject(StageDocument& doc, const std::string& path, FileContext
 
   if (type == StageType::MapStage) {
     for (int y = 0; y < kWorldHeight; ++y) {
-      const std::string& line = in.Next();
+      const std::string& line = in.NextRow(kWorldWidth);
       for (int x = 0; x < kWorldWidth; ++x) doc.world.at(x, y) = HexCell(line, static_cast<std::size_t>(x));
     }
     for (const ParamId id : MapGroupOrder()) ReadValue(in, doc, id);
@@ -260,8 +290,10 @@ ReadOutcome ReadProject(StageDocument& doc, const std::string& path, FileContext
   return ReadOutcome::Completed;
 }
 
-ReadOutcome ReadCmd(StageDocument& doc, const std::string& path) {
-  const ProfileFile file = ProfileFile::FromText(ReadFileBytes(path));
+ReadOutcome ReadCmd(StageDocument& doc, const std::string& path) { return ReadCmdBytes(doc, ReadDocumentBytes(path)); }
+
+ReadOutcome ReadCmdBytes(StageDocument& doc, std::string_view bytes) {
+  const ProfileFile file = ProfileFile::FromText(bytes);
   const auto typeText = file.Read("stage", "stage_type");
   const auto typeNumber = typeText ? ParseInteger(*typeText) : std::optional<std::int32_t>(0);
   doc.stageType = CheckedType(typeNumber.value_or(0));

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zt {
@@ -35,8 +36,13 @@ std::optional<std::string> WriteProject(StageDocument& doc, const std::string& p
 // Throws FileError for a number that is not one and for a file that ends too
 // early; what was read before stays.
 ReadOutcome ReadProject(StageDocument& doc, const std::string& path, FileContext& context);
+// The same for a project already in memory; `path` names the document (and
+// its bookmark file).
+ReadOutcome ReadProjectBytes(StageDocument& doc, std::string_view bytes, const std::string& path,
+                             FileContext& context);
 
 ReadOutcome ReadCmd(StageDocument& doc, const std::string& path);
+ReadOutcome ReadCmdBytes(StageDocument& doc, std::string_view bytes);
 
 std::vector<std::string> ReadBookmarkFile(const std::string& path);
 void WriteBookmarkFile(const std::string& path, const std::vector<std::string>& lines);

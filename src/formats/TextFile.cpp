@@ -1,15 +1,15 @@
 #include "formats/TextFile.h"
 
 #include "document/ShiftJisText.h"
+#include "formats/AtomicSave.h"
+#include "formats/DocumentFile.h"
 #include "formats/FileError.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace zt {
 namespace {
@@ -28,48 +28,24 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
 };
 
-// Writes `bytes` to a new temporary file beside `path`, with the mode an
-// ordinary new file gets, and returns its name. Leaves no temporary file
-// behind when it fails.
-std::string WriteTemporaryBeside(const std::string& path, std::string_view bytes) {
-  std::string temp = path + ".XXXXXX";
-  FileDescriptor file(::mkstemp(temp.data()));
-  if (file.get() < 0) Fail("ファイルを作成できません:", path, errno);
-
-  auto failAndRemove = [&](int error) {
-    ::unlink(temp.c_str());
-    Fail("ファイルに書き込めません:", path, error);
-  };
-  // mkstemp creates the file private to the user; give it the usual mode.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(file.get(), 0666 & ~mask);
-
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = ::write(file.get(), bytes.data() + done, bytes.size() - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      failAndRemove(errno);
-    }
-    done += static_cast<std::size_t>(put);
-  }
-  if (::fsync(file.get()) != 0) failAndRemove(errno);
-  if (::close(file.release()) != 0) failAndRemove(errno);
-  return temp;
+FileError TooLarge(const std::string& path, std::size_t maxBytes) {
+  return FileError("ファイルが大きすぎます (" + std::to_string(maxBytes >> 20) + "MBまで): " + path);
 }
 
-} // namespace
-
-std::string ReadFileBytes(const std::string& path) {
+// The whole file; FileError when it holds more than `maxBytes`, found from
+// its size before reading where the size is known (a regular file) and
+// while reading otherwise (a pipe or a device).
+std::string ReadFileUpTo(const std::string& path, std::size_t maxBytes) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) Fail("ファイルを開けません:", path, errno);
+  struct stat info{};
+  if (::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > maxBytes)
+    throw TooLarge(path, maxBytes);
   std::string bytes;
   char buffer[65536];
   for (;;) {
@@ -79,20 +55,24 @@ std::string ReadFileBytes(const std::string& path) {
       Fail("ファイルを読めません:", path, errno);
     }
     if (got == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) throw TooLarge(path, maxBytes);
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   return bytes;
 }
 
+} // namespace
+
+std::string ReadFileBytes(const std::string& path) { return ReadFileUpTo(path, std::string().max_size()); }
+
+std::string ReadDocumentBytes(const std::string& path) { return ReadFileUpTo(path, kMaxDocumentBytes); }
+
 std::vector<std::string> ReadTextLines(const std::string& path) { return SplitLines(ReadFileBytes(path)); }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::string temp = WriteTemporaryBeside(path, bytes);
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    Fail("ファイルに書き込めません:", path, error);
-  }
+  AtomicSave save;
+  save.Add(path, bytes);
+  save.Commit();
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
@@ -116,7 +96,7 @@ bool CopyFileNoOverwrite(const std::string& from, const std::string& to) {
   // an existing target, so nothing is ever overwritten.
   std::string temp;
   try {
-    temp = WriteTemporaryBeside(to, ReadFileBytes(from));
+    temp = AtomicSave::WriteTemporary(to, ReadFileBytes(from));
   } catch (const FileError&) {
     return false;
   }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -115,11 +118,22 @@ TEST(Cryptogram, WorkingFileBesideAFileNamedLikeIt) {
 }
 
 TEST(Cryptogram, DosTimeStamps) {
-  const long long t = 1700000000;
-  const std::uint32_t dos = DosTimeFromUnix(t);
-  EXPECT_EQ(UnixFromDosTime(dos), t);
-  EXPECT_EQ(UnixFromDosTime(DosTimeFromUnix(t + 1)), t); // two-second steps
-  EXPECT_EQ(DosTimeFromUnix(0), 0u); // before 1980: no DOS time, so no stamp is given back
+  // Stamps are local times: the same in every time zone the machine may have.
+  const char* const saved = std::getenv("TZ");
+  const std::string savedZone = saved ? saved : "";
+  for (const char* zone : {"UTC0", "JST-9", "EST5EDT,M3.2.0,M11.1.0", "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0"}) {
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+    for (const long long t : {1700000000LL, 1690000000LL}) { // winter and summer in the north
+      const std::uint32_t dos = DosTimeFromUnix(t);
+      EXPECT_EQ(UnixFromDosTime(dos), t) << zone;
+      EXPECT_EQ(UnixFromDosTime(DosTimeFromUnix(t + 1)), t) << zone; // two-second steps
+    }
+    EXPECT_EQ(DosTimeFromUnix(0), 0u) << zone; // before 1980: no DOS time, so no stamp is given back
+  }
+  if (saved) ::setenv("TZ", savedZone.c_str(), 1);
+  else ::unsetenv("TZ");
+  ::tzset();
   EXPECT_EQ(PasswordProblem("fine"), std::nullopt);
   EXPECT_TRUE(PasswordProblem(std::string(33, 'a')));
 }

@@ -131,6 +131,17 @@ TEST_F(ProjectFileTest, OldVersionIsRefusedAndChangesNothing) {
   EXPECT_FALSE(doc.loaded);
 }
 
+TEST_F(ProjectFileTest, NewerVersionIsReadWithOneWarningLine) {
+  const StageDocument d = test::SampleDocument(StageType::FourStage);
+  Lines lines = ProjectLines(d);
+  lines[1] = "99";
+  WriteTextLines(fx.folder.file("new.zpp"), lines);
+  ASSERT_EQ(Open("new.zpp"), ReadOutcome::Completed);
+  EXPECT_EQ(doc.stages, d.stages);
+  EXPECT_EQ(fx.dialogs.log, (Lines{"ファイルのバージョン(99)はこのプログラムより新しいため、正しく読めない部分があるかもしれません。",
+                                   "opened : " + fx.folder.file("new.zpp")}));
+}
+
 TEST_F(ProjectFileTest, BrokenFilesEndTheReadWithAMessage) {
   StageDocument d = test::SampleDocument(StageType::MapStage);
   const Lines good = ProjectLines(d);
@@ -146,6 +157,9 @@ TEST_F(ProjectFileTest, BrokenFilesEndTheReadWithAMessage) {
       {"unknown type", {"#File Version", "3", "#", "5"}, "ステージタイプが正しくありません (5)"},
       {"bad cell", [&] { Lines l = good; l[4 + 9 + 63][6] = 'G'; return l; }(), "'$G" + good[76].substr(7, 1) + "' は整数ではありません"},
       {"short row", [&] { Lines l = good; l[4 + 9 + 63].resize(359); return l; }(), "'$" + good[76].substr(358, 1) + "' は整数ではありません"},
+      {"cut inside the last row", [&] { Lines l(good.begin(), good.begin() + 77); l.back().resize(1); return l; }(),
+       "ファイルが途中で終わっています (77行目が途中で切れています)"},
+      {"cut inside the last number", {"#File Version", "3", "#", "-"}, "ファイルが途中で終わっています (4行目が途中で切れています)"},
       {"no header end", [&] { Lines l = good; l.resize(l.size() - 1 - d.footerLines.size() - 1); return l; }(),
        "ファイルのヘッダの終わり(<split>)が見つかりません"},
   };
@@ -242,28 +256,45 @@ TEST_F(ProjectFileTest, EncryptedProjects) {
   EXPECT_EQ(doc.Text(P::serifu12_3), d.Text(P::serifu12_3));
   EXPECT_FALSE(fx.folder.Exists("tmp.$$$"));
 
-  // An empty password leaves the copy enciphered, which then cannot be read.
+  // An empty password is a wrong one; the enciphered bytes are never parsed.
   fx.dialogs.passwords = {std::string()};
   StageDocument fresh;
   doc = fresh;
-  EXPECT_FALSE(ErrorOf("locked.zpp").empty());
+  EXPECT_EQ(Open("locked.zpp"), ReadOutcome::Stopped);
+  EXPECT_EQ(fx.dialogs.notices.back(), "パスワードが違います");
   EXPECT_FALSE(doc.loaded);
 }
 
-TEST_F(ProjectFileTest, PasswordsThatCouldNeverOpenTheFileAreRefused) {
-  for (const std::string& password : {std::string(33, 'x'), std::string("a\x9C" "b")}) {
+TEST_F(ProjectFileTest, TextThatIsNoProjectIsNotTakenForAnEncryptedOne) {
+  for (const std::string& bytes : {std::string("hello\r\n"), std::string("<HTML>\r\n<BODY>\r\n</BODY>\r\n</HTML>\r\n"),
+                                   std::string("\x17\x00LOCKED", 8) + std::string(35, '\x9C')}) {
+    fx.folder.Write("text.zpp", bytes);
+    fx.dialogs.passwords = {std::string("secret")};
+    EXPECT_EQ(ErrorOf("text.zpp"), "プロジェクトファイルではありません: " + fx.folder.file("text.zpp"));
+    EXPECT_EQ(fx.dialogs.passwords.size(), 1u) << "no password is asked for";
+  }
+}
+
+TEST_F(ProjectFileTest, PasswordsThatCouldNeverOpenTheFileAreRefusedBeforeAnythingIsWritten) {
+  const struct {
+    std::string password;
+    std::string notice;
+  } cases[] = {
+      {std::string(33, 'x'), "パスワードが長すぎます。32バイト（全角16文字）以内にしてください。"},
+      {std::string("a\x9C" "b"), "パスワードに使えない文字が含まれています。別のパスワードにしてください。"},
+      {"", "パスワードが空です。パスワードを入力してください。"},
+  };
+  fx.folder.Write("old.zpp", "old bytes");
+  for (const auto& c : cases) {
     ProjectWriteOptions locked;
     locked.encrypt = true;
-    locked.password = password;
+    locked.password = c.password;
     EXPECT_EQ(Save(doc, "never.zpp", locked), "");
     EXPECT_FALSE(fx.folder.Exists("never.zpp"));
+    EXPECT_EQ(Save(doc, "old.zpp", locked), "");
+    EXPECT_EQ(fx.folder.Read("old.zpp"), "old bytes");
+    EXPECT_EQ(fx.dialogs.notices.back(), c.notice);
   }
-  EXPECT_EQ(fx.dialogs.notices.size(), 2u);
-  ProjectWriteOptions empty;
-  empty.encrypt = true;
-  EXPECT_EQ(Save(doc, "plain.zpp", empty), fx.folder.file("plain.zpp")); // written, but plain
-  EXPECT_EQ(fx.dialogs.notices.back(), "暗号化に失敗しました。");
-  EXPECT_EQ(fx.folder.Read("plain.zpp").substr(0, 5), "#File");
 }
 
 TEST_F(ProjectFileTest, CmdFilesFillTheCurrentStage) {

@@ -4,6 +4,7 @@
 #include "formats/HtmlWriter.h"
 #include "formats/ProjectFile.h"
 #include "formats/TextFile.h"
+#include "support/CaseNames.h"
 #include "support/FileFixture.h"
 #include "support/LineDiff.h"
 #include "support/SampleDocuments.h"
@@ -69,7 +70,8 @@ TEST_P(RoundTrip, ProjectToPageToProject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, RoundTrip,
-                         ::testing::Values(StageType::OneStage, StageType::FourStage, StageType::MapStage));
+                         ::testing::Values(StageType::OneStage, StageType::FourStage, StageType::MapStage),
+                         test::NameFromStageType());
 
 } // namespace
 } // namespace zt

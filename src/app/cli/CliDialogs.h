@@ -25,12 +25,14 @@ class CliDialogs : public Dialogs {
   const std::vector<std::string>& log() const { return log_; } // oldest first
   const std::vector<std::string>& notices() const { return notices_; }
   bool passwordMissing() const { return passwordMissing_; }
+  int errorCount() const { return errorCount_; } // the page reader's error lines
 
  private:
   std::optional<std::string> password_; // Shift-JIS
   std::vector<std::string> log_;
   std::vector<std::string> notices_;
   bool passwordMissing_ = false;
+  int errorCount_ = 0;
 };
 
 } // namespace zt::cli

@@ -1,5 +1,7 @@
 #include "app/cli/CliDocument.h"
 
+#include "app/cli/CliArguments.h"
+
 #include "document/Cp932Codec.h"
 #include "formats/FileError.h"
 #include "formats/HtmlReader.h"
@@ -9,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 namespace zt::cli {
 namespace {
@@ -25,6 +28,13 @@ std::optional<std::string> ToShiftJis(const std::optional<std::string>& utf8) {
 }
 
 } // namespace
+
+void CheckOutput(const std::string& path, const WriteSettings& settings) {
+  if (ToLowerAscii(ExtractFileExt(path)) == ".cmd")
+    throw CliFailure("「.cmd」形式では保存できません。拡張子を「.zpp」にしてください。");
+  if (settings.encryptPassword && !IsProjectPath(path))
+    throw UsageError("--encrypt needs a project output (.zpp): a game page is never encrypted");
+}
 
 CliDocument::CliDocument(const ReadSettings& settings)
     : dialogs_(ToShiftJis(settings.password)), context_{dialogs_, hooks_, {}}, workDir_(MakeWorkDir()) {
@@ -48,7 +58,13 @@ void CliDocument::Open(const std::string& path) {
   } catch (const FileError& e) {
     throw CliFailure(e.what());
   }
-  if (outcome == ReadOutcome::Completed) return;
+  if (outcome == ReadOutcome::Completed) {
+    // The read went on past its errors, as "continue" answers; say so, as
+    // otherwise only the log would know.
+    if (dialogs_.errorCount() > 0)
+      std::cerr << path << ": " << dialogs_.errorCount() << " error(s) while reading; the read went on\n";
+    return;
+  }
   if (dialogs_.passwordMissing()) throw CliFailure(path + " is encrypted: give its password with --password");
   throw CliFailure(dialogs_.notices().empty() ? "the read stopped" : dialogs_.notices().back());
 }
@@ -59,11 +75,8 @@ void CliDocument::Save(const std::string& path, const WriteSettings& settings) {
       ProjectWriteOptions options;
       options.encrypt = settings.encryptPassword.has_value();
       options.password = Sjis(settings.encryptPassword.value_or(""));
-      const std::size_t noticesBefore = dialogs_.notices().size();
       const auto written = WriteProject(doc, path, options, context_);
       if (!written) throw CliFailure(dialogs_.notices().back());
-      // A failed encryption leaves the plain file written: report it.
-      if (dialogs_.notices().size() > noticesBefore) throw CliFailure(dialogs_.notices().back());
     } else {
       WriteTextLines(path, WriteHtml(doc, settings.page));
     }

@@ -30,6 +30,11 @@ struct WriteSettings {
   std::optional<std::string> encryptPassword; // UTF-8
 };
 
+// Refuses, before anything is read or written, an output the tool would not
+// write as asked: a password for a page (UsageError), or a ".cmd" name, a
+// format the editor reads but never writes (CliFailure).
+void CheckOutput(const std::string& path, const WriteSettings& settings);
+
 class CliDocument {
  public:
   explicit CliDocument(const ReadSettings& settings);
@@ -42,6 +47,8 @@ class CliDocument {
 
   StageDocument doc;
   const CliDialogs& dialogs() const { return dialogs_; }
+  // The context reads and writes of this document run in.
+  FileContext& context() { return context_; }
 
  private:
   CliDialogs dialogs_;

@@ -61,8 +61,13 @@ int RunDump(const std::vector<std::string>& words) {
   args.ExpectPositional(1, 1);
   CliDocument file({args.Value("password"), "", ""});
   file.Open(args.positional()[0]);
-  std::cout << DocumentJson(file.doc, file.dialogs().log()).dump(2) << "\n";
+  PrintDocumentJson(file.doc, file.dialogs().log());
   return 0;
+}
+
+void PrintDocumentJson(const StageDocument& doc, const std::vector<std::string>& log) {
+  // Bytes that are not UTF-8 (a file name in another encoding) print as U+FFFD.
+  std::cout << DocumentJson(doc, log).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
 }
 
 } // namespace zt::cli

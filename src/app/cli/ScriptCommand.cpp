@@ -43,6 +43,9 @@ std::vector<std::string> ShiftJisLines(const std::vector<std::string>& utf8Lines
 int RunScript(const std::vector<std::string>& words) {
   const CliArguments args(words, {"out", "define", "password", "encrypt"}, {"allow-exec"});
   args.ExpectPositional(1, 2);
+  WriteSettings settings;
+  settings.encryptPassword = args.Value("encrypt");
+  if (const auto out = args.Value("out")) CheckOutput(*out, settings);
   const std::vector<std::string> source = ReadScript(args.positional()[0]);
   CliDocument file({args.Value("password"), "", ""});
   if (args.positional().size() == 2) file.Open(args.positional()[1]);
@@ -56,11 +59,7 @@ int RunScript(const std::vector<std::string>& words) {
     throw CliFailure(Utf8FromShiftJis(e.what()));
   }
 
-  if (const auto out = args.Value("out")) {
-    WriteSettings settings;
-    settings.encryptPassword = args.Value("encrypt");
-    file.Save(*out, settings);
-  }
+  if (const auto out = args.Value("out")) file.Save(*out, settings);
   return 0;
 }
 

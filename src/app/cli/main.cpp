@@ -5,6 +5,7 @@
 #include "app/cli/CliDocument.h"
 
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -31,6 +32,24 @@ constexpr Command kCommands[] = {
      "      run the map script PPA on FILE (or on a new four-stage document) and write the result to OUT;\n"
      "      programs are started only with --allow-exec",
      zt::cli::RunScript},
+    {"fetch",
+     "fetch URL [--out FILE] [--connect-timeout S] [--read-timeout S]\n"
+     "      fetch URL (http:// or https://): its text in Shift-JIS with CR LF line ends on standard output,\n"
+     "      or with --out its bytes into FILE, replaced only by a complete 2xx response; time-outs default to 120 s",
+     zt::cli::RunFetch},
+    {"import",
+     "import URL [--html-dir DIR] [--out FILE]\n"
+     "      read a game page from the web as the editor's net import does (20 s time-outs), fetching its missing\n"
+     "      pictures into DIR when given; print it as dump does, or write OUT as convert does",
+     zt::cli::RunImport},
+    {"upload",
+     "upload FILE --server ADDRESS --name REMOTE_PAGE_NAME [--port N] [--user NAME] [--password-env VAR]\n"
+     "              [--active] [--tls] [--dir REMOTE_DIR] [--html-dir DIR] [--archive] [--password PW]\n"
+     "              [--comment] [--map-print] [--copyright] [--header FILE] [--footer FILE]\n"
+     "      upload FILE's page as REMOTE_PAGE_NAME and its pictures from DIR (default: html/ beside this\n"
+     "      program; --archive adds zc_c.zip) by FTP, explicit TLS with --tls; the FTP password is read from\n"
+     "      the environment variable VAR; prints each status text, then the remote listing",
+     zt::cli::RunUpload},
 #ifdef ZT_CLI_RENDER
     {"render",
      "render FILE [--stage N] --out PNG [--pattern PATH] [--mini] [--marks] [--chars] [--password PW]\n"
@@ -68,6 +87,11 @@ int main(int argc, char** argv) {
       return 2;
     } catch (const zt::cli::CliFailure& e) {
       std::cerr << e.what() << "\n";
+      return 1;
+    } catch (const std::exception& e) {
+      // Anything else still ends with a message, after the working folder
+      // has been removed on the way out.
+      std::cerr << "zarnotool-cli " << name << ": " << e.what() << "\n";
       return 1;
     }
   }

@@ -16,6 +16,18 @@ long long FileStamp(const std::string& path) {
   return static_cast<long long>(info.st_mtim.tv_sec) * 1000000007LL + info.st_mtim.tv_nsec * 31 + info.st_size;
 }
 
+// New files are made readable and writable by their owner only while it lives.
+class OwnerOnlyFiles {
+ public:
+  OwnerOnlyFiles() : saved_(::umask(077)) {}
+  ~OwnerOnlyFiles() { ::umask(saved_); }
+  OwnerOnlyFiles(const OwnerOnlyFiles&) = delete;
+  OwnerOnlyFiles& operator=(const OwnerOnlyFiles&) = delete;
+
+ private:
+  mode_t saved_;
+};
+
 } // namespace
 
 AppConfig::AppConfig(std::string path, std::string programFolder)
@@ -31,6 +43,13 @@ const ProfileFile& AppConfig::Current() const {
 }
 
 void AppConfig::Save() {
+  // The file holds the FTP password, so it is readable and writable by its
+  // owner only: a replacement takes the old file's mode, so an existing file
+  // is narrowed first (a read-only one stays read-only, and is refused), and
+  // a new one is made under a mask that keeps it private.
+  struct stat info{};
+  if (::stat(path_.c_str(), &info) == 0) ::chmod(path_.c_str(), info.st_mode & 0600);
+  const OwnerOnlyFiles privateFiles;
   WriteFileAtomically(path_, file_.Text());
   loadedStamp_ = FileStamp(path_);
 }

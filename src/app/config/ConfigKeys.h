@@ -63,6 +63,8 @@ inline constexpr IntKey kAutoReload{"map", "auto_reload", 1};
 inline constexpr IntKey kAutoReloadInDialog{"map", "auto_reload", 0};
 inline constexpr IntKey kFontColour{"map", "font_color", 255};
 inline constexpr BoolKey kBookmarksWithProjects{"map", "siori", true};
+// 0: undo covers the last four pen cells; 1: every edit, with redo.
+inline constexpr IntKey kUndoMode{"map", "undo_mode", 0};
 
 // [mapt]
 inline constexpr BoolKey kTextMapColour{"mapt", "color", false};
@@ -80,6 +82,8 @@ inline constexpr TextKey kHtmlDir{"file", "html_dir", "html/", true};
 inline constexpr TextKey kHtmlExt{"file", "html_ext", "*.htm;*.html"};
 inline constexpr BoolKey kBmpToGif{"file", "autbmptogif", false};
 inline constexpr TextKey kDataDir{"file", "data_dir", "data/", true};
+// Minutes between recovery saves of a modified document; 0 switches them off.
+inline constexpr IntKey kAutosave{"file", "autosave", 2};
 
 // [testplay]
 inline constexpr IntKey kTestMode{"testplay", "test_mode", 0};
@@ -97,6 +101,14 @@ inline constexpr TextKey kFtpServer{"ftp", "server", ""};
 inline constexpr IntKey kFtpPort{"ftp", "port", 21};
 inline constexpr BoolKey kFtpPassive{"ftp", "passive", true};
 inline constexpr TextKey kFtpCurrent{"ftp", "current", "/"};
+inline constexpr BoolKey kFtpTls{"ftp", "tls", false};
+
+// [net]
+// The version file of the version check; there is no public site, so the
+// default never resolves and the check says so. Point it at your own file.
+inline constexpr TextKey kVersionUrl{"net", "version_url", "https://zarnotool.invalid/version.txt"};
+// The support page; by default the support chapter of the shipped manual.
+inline constexpr TextKey kSupportUrl{"net", "support_url", "help/support.htm", true};
 
 // [hfiles]: keys "0" to "9", the recent files, newest first.
 inline constexpr const char* kRecentSection = "hfiles";

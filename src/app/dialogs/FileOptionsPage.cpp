@@ -3,10 +3,14 @@
 #include "app/config/AppConfig.h"
 #include "app/dialogs/OptionsControls.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace zt {
 namespace {
@@ -16,6 +20,9 @@ constexpr const char* kFolderHint = "保存するときの初期フォルダに�
 void ShowText(QLineEdit* field, const AppConfig& config, const TextKey& key) {
   field->setText(QString::fromStdString(config.Read(key)));
 }
+
+// The choices of "自動保存", in minutes; 0 is off.
+constexpr int kAutosaveMinutes[] = {0, 1, 2, 5, 10};
 
 void StoreText(const QLineEdit* field, AppConfig& config, const TextKey& key) {
   config.Write(key, field->text().toStdString());
@@ -40,6 +47,9 @@ FileOptionsPage::FileOptionsPage(QWidget* parent) : QWidget(parent) {
   footerFile_ = addField(keys::kHtmlFooter, "HTMLフッタファイル");
   dataDir_ = addField(keys::kDataDir, "簡易保存フォルダ");
   for (QLineEdit* folder : {htmlDir_, dataDir_}) folder->setToolTip(kFolderHint);
+  autosave_ = KeyComboBox(keys::kAutosave, {"しない", "1分ごと", "2分ごと", "5分ごと", "10分ごと"}, group);
+  autosave_->setToolTip(QString::fromUtf8("保存されていない編集内容を、異常終了に備えて定期的に控えておきます。"));
+  form->addRow("自動保存", autosave_);
   layout->addLayout(form);
 
   bmpToGif_ = KeyCheckBox(keys::kBmpToGif, "BMP形式のパターンを使用したとき、GIF形式に変える。", group);
@@ -58,6 +68,8 @@ void FileOptionsPage::Load(const AppConfig& config) {
   ShowText(footerFile_, config, keys::kHtmlFooter);
   ShowText(dataDir_, config, keys::kDataDir);
   bmpToGif_->setChecked(config.Read(keys::kBmpToGif));
+  const auto* chosen = std::find(std::begin(kAutosaveMinutes), std::end(kAutosaveMinutes), config.Read(keys::kAutosave));
+  autosave_->setCurrentIndex(chosen == std::end(kAutosaveMinutes) ? 2 : static_cast<int>(chosen - kAutosaveMinutes));
 }
 
 void FileOptionsPage::Store(AppConfig& config) const {
@@ -68,6 +80,7 @@ void FileOptionsPage::Store(AppConfig& config) const {
   StoreText(headerFile_, config, keys::kHtmlHeader);
   StoreText(footerFile_, config, keys::kHtmlFooter);
   StoreText(dataDir_, config, keys::kDataDir);
+  config.Write(keys::kAutosave, kAutosaveMinutes[std::max(0, autosave_->currentIndex())]);
 }
 
 } // namespace zt

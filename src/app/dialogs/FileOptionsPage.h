@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace zt {
@@ -28,6 +29,7 @@ class FileOptionsPage : public QWidget {
   QLineEdit* footerFile_ = nullptr;
   QLineEdit* dataDir_ = nullptr;
   QCheckBox* bmpToGif_ = nullptr;
+  QComboBox* autosave_ = nullptr;
 };
 
 } // namespace zt

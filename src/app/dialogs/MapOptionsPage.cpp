@@ -38,6 +38,9 @@ MapOptionsPage::MapOptionsPage(ColourPicker pickColour, QWidget* parent)
   form->addRow("グリッドの色", BuildGridRow(group));
   autoReload_ = KeyComboBox(keys::kAutoReloadInDialog, {"自動更新しない", "頻度高", "頻度中", "頻度低"}, group);
   form->addRow("初期自動更新", autoReload_);
+  undoMode_ = KeyComboBox(keys::kUndoMode, {"ペンの直前4マス", "すべての操作"}, group);
+  undoMode_->setToolTip(QString::fromUtf8("「すべての操作」では塗りつぶしや貼り付けなども元に戻し、やり直せます。"));
+  form->addRow("元に戻す", undoMode_);
   fontColour_ = Named(new ColourComboBox(group), keys::kFontColour);
   fontColour_->SetColourPicker(pickColour_);
   form->addRow("フォントの色", fontColour_);
@@ -100,6 +103,7 @@ void MapOptionsPage::Load(const AppConfig& config) {
   gridColour_ = config.Read(keys::kGridColour);
   ShowGridColour();
   autoReload_->setCurrentIndex(config.Read(keys::kAutoReloadInDialog));
+  undoMode_->setCurrentIndex(config.Read(keys::kUndoMode) == 1 ? 1 : 0);
   fontColour_->SetColourValue(config.Read(keys::kFontColour));
   (config.Read(keys::kMini) ? chip16_ : chip32_)->setChecked(true);
 }
@@ -114,6 +118,7 @@ void MapOptionsPage::StoreMapOptions(AppConfig& config) const {
   config.Write(keys::kGridColour, gridColour_);
   config.Write(keys::kViewInfo, viewInfo_->isChecked());
   config.Write(keys::kAutoReloadInDialog, autoReload_->currentIndex());
+  config.Write(keys::kUndoMode, undoMode_->currentIndex());
   config.Write(keys::kFontColour, fontColour_->ColourValue());
   config.Write(keys::kBookmarksWithProjects, bookmarks_->isChecked());
 }

@@ -48,6 +48,7 @@ class MapOptionsPage : public QWidget {
   QComboBox* gridColourType_ = nullptr;
   QLabel* gridColourSwatch_ = nullptr;
   QComboBox* autoReload_ = nullptr;
+  QComboBox* undoMode_ = nullptr;
   ColourComboBox* fontColour_ = nullptr;
   QRadioButton* chip32_ = nullptr;
   QRadioButton* chip16_ = nullptr;

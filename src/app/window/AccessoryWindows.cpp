@@ -1,6 +1,7 @@
 #include "app/window/AccessoryWindows.h"
 
 #include "app/config/AppConfig.h"
+#include "app/cpu/CpuUsageWindow.h"
 #include "app/window/CommandTable.h"
 #include "app/window/DocumentSetup.h"
 #include "app/window/MainWindow.h"
@@ -32,12 +33,19 @@ void AccessoryWindows::CreateCoordinateDialog() {
   coordinates_ = new CoordinateDialog(window_.document(), window_.dialogs(), &window_);
 }
 
+void AccessoryWindows::CreateCpuWindow() { cpuWindow_ = new CpuUsageWindow(&window_); }
+
 void AccessoryWindows::CreateConsole() {
   MainWindow& window = window_;
   MapPage& page = window.mapPage();
-  console_ = new console::ScriptConsole(
-      window.document(), {[&window] { window.RedrawMap(); }, [&page](int x, int y) { page.ScrollTo(x, y); }},
-      &window);
+  DocumentEditor& editor = page.view().editor();
+  console::MapViewHooks hooks{[&window] { window.RedrawMap(); }, [&page](int x, int y) { page.ScrollTo(x, y); }};
+  hooks.writeCell = [&editor](int stage, int x, int y, TileCode code) {
+    editor.ApplyCell("スクリプト実行", stage, x, y, code);
+  };
+  hooks.runStarted = [&editor] { editor.BeginStep(); };
+  hooks.runEnded = [&editor] { editor.EndStep(); };
+  console_ = new console::ScriptConsole(window.document(), std::move(hooks), &window);
 }
 
 void AccessoryWindows::CreateWorldMapEditor() {
@@ -58,6 +66,7 @@ void AccessoryWindows::CreateOverview() {
 AccessoryWindows::~AccessoryWindows() {
   window_.document().onCellWritten = nullptr;
   delete console_;
+  delete cpuWindow_;
   delete bookmarks_;
   delete worldMap_;
   delete coordinates_;
@@ -83,6 +92,10 @@ void AccessoryWindows::BindCommands() {
   commands.Bind(Command::ViewSiori, [this] { bookmarks_->Toggle(); });
   commands.Bind(Command::AddSiori, [this] { bookmarks_->AddSiori(); });
   commands.Bind(Command::N28, [this] { console_->Present(); });
+  commands.Bind(Command::CPUP1, [this] {
+    cpuWindow_->show();
+    cpuWindow_->raise();
+  });
   // The world map exists for map-type documents only.
   commands.action(Command::SelMap)->setEnabled(false);
 }

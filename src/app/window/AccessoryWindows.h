@@ -1,6 +1,7 @@
 #pragma once
 // The windows around the map: the tile palette, the overview, the coordinate
-// dialog, the world-map editor, the bookmarks panel and the script console.
+// dialog, the world-map editor, the bookmarks panel, the CPU usage window and
+// the script console.
 // Made once with the main window; this class wires them to its commands and
 // keeps them in step with the document.
 
@@ -9,6 +10,7 @@
 namespace zt {
 
 class CoordinateDialog;
+class CpuUsageWindow;
 class MainWindow;
 class OverviewWindow;
 class Sioriwin;
@@ -29,6 +31,7 @@ class AccessoryWindows : public QObject {
 
   void CreateToolWindow();
   void CreateCoordinateDialog();
+  void CreateCpuWindow();
   void CreateConsole();
   void CreateWorldMapEditor();
   void CreateOverview();
@@ -54,12 +57,14 @@ class AccessoryWindows : public QObject {
   WorldMapEditor& worldMap() { return *worldMap_; }
   Sioriwin& bookmarks() { return *bookmarks_; }
   console::ScriptConsole& console() { return *console_; }
+  CpuUsageWindow& cpuWindow() { return *cpuWindow_; }
 
  private:
   MainWindow& window_;
   ToolWindow* toolWindow_ = nullptr;
   OverviewWindow* overview_ = nullptr;
   CoordinateDialog* coordinates_ = nullptr;
+  CpuUsageWindow* cpuWindow_ = nullptr;
   WorldMapEditor* worldMap_ = nullptr;
   Sioriwin* bookmarks_ = nullptr;
   console::ScriptConsole* console_ = nullptr;

@@ -8,7 +8,7 @@ enum class Command {
   New, OneStage, FourStage, MapStage, Open, Save, SaveAs1, K1, ESave, EOpen, MakeHtmlFile, LoadHtmlFile,
   TestPlay, E3, S3, Exit,
   // Edit
-  Cut, Copy, Paste, Deleted, A_Pen, A_Select, A_Nuri, A_Rect, N28, Undo,
+  Cut, Copy, Paste, Deleted, A_Pen, A_Select, A_Nuri, A_Rect, N28, Undo, Redo,
   // View
   Refresh, qN2, qN3, qN4, qN5, W1, C1, T1, Z1, TBItem47, TBXItem30, R2, N24, CPUP1, FixTool,
   // Stage

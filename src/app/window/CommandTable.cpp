@@ -57,6 +57,7 @@ constexpr Spec kSpecs[] = {
     {C::A_Rect, "四角モード", "四角モード F6", "F6", "", kCheckable},
     {C::N28, "コードの実行(&E)", "", "", "PPAによるコードの実行"},
     {C::Undo, "元に戻す(&U)", "元に戻す(不完全)", "Ctrl+Z", "元に戻す　この機能は不完全です。"},
+    {C::Redo, "やり直し(&R)", "やり直し", "Ctrl+Y;Ctrl+Shift+Z", "元に戻した操作をやり直します。"},
     {C::Refresh, "画面の更新(&R)", "画面の更新", "Ctrl+F5", "エディット画面を再描画します。"},
     {C::qN2, "なし(&N)", "", "", "", kCheckable},
     {C::qN3, "頻度高", "", "", "", kCheckable},
@@ -170,8 +171,8 @@ void CommandTable::BuildMenusAndToolbars() {
                     I(C::TestPlay), I(C::E3), kSeparator, I(C::S3), kSeparator, I(C::Exit)});
 
   QMenu* edit = AddMenu(bar, "編集(&E)");
-  AddActions(edit, {I(C::Cut), I(C::Copy), I(C::Paste), I(C::Deleted), kSeparator, I(C::A_Pen), I(C::A_Select),
-                    I(C::A_Nuri), I(C::A_Rect), kSeparator, I(C::N28)});
+  AddActions(edit, {I(C::Undo), I(C::Redo), kSeparator, I(C::Cut), I(C::Copy), I(C::Paste), I(C::Deleted),
+                    kSeparator, I(C::A_Pen), I(C::A_Select), I(C::A_Nuri), I(C::A_Rect), kSeparator, I(C::N28)});
 
   QMenu* view = AddMenu(bar, "表示(&V)");
   AddActions(view, {I(C::Refresh)});
@@ -204,7 +205,7 @@ void CommandTable::BuildMenusAndToolbars() {
   newButton->setPopupMode(QToolButton::MenuButtonPopup);
   system->addWidget(newButton);
   AddActions(system, {I(C::Open), I(C::Save), kSeparator, I(C::LoadHtmlFile), I(C::MakeHtmlFile), I(C::GetFromNet),
-                      kSeparator, I(C::Cut), I(C::Copy), I(C::Paste), kSeparator, I(C::Undo), kSeparator,
+                      kSeparator, I(C::Cut), I(C::Copy), I(C::Paste), kSeparator, I(C::Undo), I(C::Redo), kSeparator,
                       I(C::Refresh), kSeparator, I(C::TestPlay)});
 
   auto* editBar = new QToolBar(QString::fromUtf8("編集"), window_);

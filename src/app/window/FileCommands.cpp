@@ -4,6 +4,9 @@
 #include "app/window/FilePicker.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PageControl.h"
+#include "editor/map/MapPage.h"
+#include "editor/map/MapView.h"
+#include "formats/FreshDocumentRead.h"
 #include "formats/HtmlReader.h"
 #include "formats/HtmlWriter.h"
 #include "formats/PathText.h"
@@ -42,12 +45,15 @@ void FileCommands::LoadHtmlFile() {
   if (!AskToSaveModified()) return;
   const auto choice = window_.files().OpenFile({"", HtmlFilter()});
   if (!choice) return;
-  StageDocument& doc = window_.document();
-  doc.documentName = kUntitled;
-  doc.SetModified(false);
   FileContext context = window_.MakeFileContext();
-  ReadHtml(doc, choice->path, context);
-  window_.AddRecentFile(choice->path);
+  const std::string path = choice->path;
+  const ReadOutcome outcome =
+      ReadIntoFreshDocument(window_.document(), context, [&path](StageDocument& fresh, FileContext& c) {
+        fresh.documentName = kUntitled;
+        fresh.SetModified(false);
+        return ReadHtml(fresh, path, c);
+      });
+  if (outcome == ReadOutcome::Completed) window_.AddRecentFile(path);
 }
 
 void FileCommands::MakeHtmlFile() {
@@ -74,6 +80,7 @@ void FileCommands::WriteProjectAs(const std::string& path, bool encrypt, const s
   // The title shows the file as written, extension included.
   doc.documentName = *written;
   doc.SetModified(false);
+  window_.mapPage().view().editor().MarkSaved();
   window_.UpdateTitle();
   window_.SetStatusText(QString::fromStdString(SavedText(doc.documentName)));
 }
@@ -115,21 +122,23 @@ void FileCommands::Open() {
   if (!AskToSaveModified()) return;
   const auto choice = window_.files().OpenFile({"", kProjectFilter});
   if (!choice) return;
-  StageDocument& doc = window_.document();
   FileContext context = window_.MakeFileContext();
-  if (choice->filterIndex == 1 || ToLowerAscii(ExtractFileExt(choice->path)) == ".cmd") {
-    ReadCmd(doc, choice->path);
+  const std::string path = choice->path;
+  if (choice->filterIndex == 1 || ToLowerAscii(ExtractFileExt(path)) == ".cmd") {
+    ReadIntoFreshDocument(window_.document(), context,
+                          [&path](StageDocument& fresh, FileContext&) { return ReadCmd(fresh, path); });
     window_.RedrawMap();
   } else {
-    ReadProject(doc, choice->path, context);
+    ReadIntoFreshDocument(window_.document(), context,
+                          [&path](StageDocument& fresh, FileContext& c) { return ReadProject(fresh, path, c); });
   }
 }
 
 void FileCommands::OpenByExtension(const std::string& path) {
-  StageDocument& doc = window_.document();
   FileContext context = window_.MakeFileContext();
-  if (IsProjectPath(path)) ReadProject(doc, path, context);
-  else ReadHtml(doc, path, context);
+  ReadIntoFreshDocument(window_.document(), context, [&path](StageDocument& fresh, FileContext& c) {
+    return IsProjectPath(path) ? ReadProject(fresh, path, c) : ReadHtml(fresh, path, c);
+  });
 }
 
 void FileCommands::HistoryFileOpen(const std::string& path) {

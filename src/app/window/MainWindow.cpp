@@ -7,32 +7,41 @@
 #include "app/dialogs/OptionsDialog.h"
 #include "app/dialogs/PasswordDialog.h"
 #include "app/dialogs/SplashWindow.h"
+#include "app/dialogs/TextInputDialog.h"
 #include "app/dialogs/Theme.h"
 #include "app/dialogs/WindowPlacement.h"
 #include "app/pages/HtmlSourcePage.h"
 #include "app/pages/TextMapPage.h"
+#include "app/shell/QtDesktopServices.h"
 #include "app/settings/SettingsPage.h"
 #include "app/window/AccessoryWindows.h"
 #include "app/window/AutoRefresh.h"
+#include "app/window/Autosave.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandTable.h"
 #include "app/window/DocumentSetup.h"
 #include "app/window/FileCommands.h"
+#include "app/window/FtpCommands.h"
+#include "app/window/HistoryCommands.h"
+#include "app/window/HelpCommands.h"
 #include "app/window/MessagePanel.h"
+#include "app/window/NetCommands.h"
 #include "app/window/PageControl.h"
 #include "app/window/ProgramFolder.h"
 #include "app/window/QtDialogs.h"
 #include "app/window/QtFilePicker.h"
+#include "app/window/QuickSaveCommands.h"
 #include "app/window/RelatedFilesPanel.h"
 #include "app/window/StageCommands.h"
 #include "app/window/StatusLine.h"
+#include "app/window/TestPlayCommands.h"
 #include "app/window/WindowHooks.h"
 #include "document/Cp932Codec.h"
 #include "document/ProductInfo.h"
 #include "editor/edit/MapEditCommands.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
-#include "formats/FileError.h"
+#include "formats/FreshDocumentRead.h"
 #include "formats/HtmlReader.h"
 #include "formats/HtmlWriter.h"
 #include "formats/TextMap.h"
@@ -44,7 +53,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -57,7 +65,6 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 
 #include <cstdio>
 #include <utility>
@@ -88,6 +95,9 @@ MainWindow::MainWindow(AppConfig& config, WindowServices services, QWidget* pare
       ownFiles_ = std::make_unique<QtFilePicker>(this, *dialogs_);
       files_ = ownFiles_.get();
     }
+    if (services.desktop) desktop_ = services.desktop;
+    else desktop_ = (ownDesktop_ = std::make_unique<QtDesktopServices>()).get();
+    helpCommands_ = std::make_unique<HelpCommands>(*this);
     FormCreate(splash);
     splash.hide();
     CreateWindows();
@@ -144,7 +154,7 @@ void MainWindow::FormCreate(SplashWindow& splash) {
   settingsPage_->TakeAllSettings(doc_);
   doc_.stageType = StageType::OneStage;
   gauge(62);
-  BuildLinksMenu();
+  helpCommands_->BuildLinksMenu(*commands_->linksMenu());
   gauge(70);
   recentFiles_->Load(config_);
   BuildRecentFilesMenu();
@@ -164,12 +174,20 @@ void MainWindow::CreateWindows() {
   CreateOptionsDialog();
   about_ = new AboutBox(this);
   mapEdit_ = new MapEditCommands(doc_, *mapPage_, pattern_, *dialogs_, this); // with the clipboard view
+  accessories_->CreateCpuWindow();
   accessories_->CreateConsole();
   password_ = new PasswordDialog(this);
+  textInput_ = new TextInputDialog(this);
+  quickSave_ = std::make_unique<QuickSaveCommands>(*this);
+  quickSave_->Bind(*commands_);
   accessories_->CreateWorldMapEditor();
   accessories_->CreateOverview();
   BindEditCommands();
   accessories_->BindCommands();
+  (new TestPlayCommands(*this))->Bind(); // a child of the window, which owns it
+  netCommands_ = new NetCommands(*this); // with the URL and version windows
+  netCommands_->Bind();
+  (new FtpCommands(*this))->Bind(*commands_); // with the FTP settings window and the FTP window
 }
 
 void MainWindow::BuildPages() {
@@ -210,7 +228,7 @@ void MainWindow::BuildPages() {
 void MainWindow::BuildDocks() {
   addDockWidget(Qt::BottomDockWidgetArea, messages_);
   connect(messages_, &QDockWidget::visibilityChanged, this, [this] { RedrawMap(); });
-  relatedFiles_ = new RelatedFilesPanel(this);
+  relatedFiles_ = new RelatedFilesPanel(*desktop_, this);
   addDockWidget(Qt::RightDockWidgetArea, relatedFiles_);
   relatedFiles_->hide();
   statusBar()->addWidget(status_, 1);
@@ -304,6 +322,7 @@ void MainWindow::BindCommands() {
 
   bind(Command::E1, [this] { ShowOptions(); });
   bind(Command::About1, [this] { about_->Present(); });
+  helpCommands_->Bind(c);
 }
 
 void MainWindow::BindEditCommands() {
@@ -316,16 +335,17 @@ void MainWindow::BindEditCommands() {
   c.Bind(Command::Copy, [&edit, &source, onSource] { onSource() ? source.copy() : edit.Copy(); });
   c.Bind(Command::Paste, [&edit, &source, onSource] { onSource() ? source.paste() : edit.Paste(); });
   c.Bind(Command::Deleted, [&edit] { edit.Deleted(); });
-  c.Bind(Command::Undo, [&edit] { edit.Undo(); });
   c.Bind(Command::N24, [&edit] { edit.N24Click(); });
   c.Bind(Command::C1, [&edit] { edit.C1Click(); });
   c.Bind(Command::Action2, [&edit] { edit.C1Click(); });
-  connect(&edit, &MapEditCommands::undoAvailable, c.action(Command::Undo), &QAction::setEnabled);
   connect(&edit, &MapEditCommands::cellsChanged, this, [this] { accessories_->StageChanged(); });
   connect(&edit, &MapEditCommands::parametersChanged, this, [this] {
     if (currentPage() == kSettingsPage) settingsPage_->ShowSettings(doc_);
   });
-  c.action(Command::Undo)->setEnabled(edit.canUndo());
+  historyCommands_ = new HistoryCommands(*this);
+  historyCommands_->Bind();
+  autosave_ = new Autosave(*this);
+  autosave_->Start();
 }
 
 void MainWindow::CreateOptionsDialog() {
@@ -339,6 +359,8 @@ void MainWindow::CreateOptionsDialog() {
     ApplyStayOnTop();
     pages_->SetTabSide(config_.Read(keys::kTabPosition));
     ApplyViewOptions(chipSizeChanged);
+    historyCommands_->ModeChanged();
+    autosave_->Start();
   });
 }
 
@@ -376,26 +398,6 @@ void MainWindow::BuildRecentFilesMenu() {
     QAction* item = menu->addAction("&" + QString::number(i) + ":" + QString::fromStdString(path));
     connect(item, &QAction::triggered, this,
             [this, path] { RunCommand([this, path] { fileCommands_->HistoryFileOpen(path); }); });
-  }
-}
-
-void MainWindow::BuildLinksMenu() {
-  EnterFolder(config_.programFolder());
-  links_.clear();
-  try {
-    for (const std::string& line : ReadTextLines("link.txt")) links_.push_back(Utf8FromShiftJis(line));
-  } catch (const FileError&) {
-    // Without "link.txt" the links menu stays empty.
-  }
-  QMenu* menu = commands_->linksMenu();
-  menu->clear();
-  for (std::size_t k = 0; k + 1 < links_.size(); k += 2) {
-    const QString target = QString::fromStdString(links_[k + 1]);
-    QAction* item = menu->addAction(QString::fromStdString(links_[k]));
-    connect(item, &QAction::triggered, this, [target] {
-      const QUrl url = QUrl::fromUserInput(target);
-      QDesktopServices::openUrl(url);
-    });
   }
 }
 
@@ -499,7 +501,9 @@ bool MainWindow::LeaveSourcePage() {
     WriteTextLines("tmp.$$$", lines);
     sourcePage_->ShowParsing();
     FileContext context = MakeFileContext();
-    completed = ReadHtml(doc_, "tmp.$$$", context) == ReadOutcome::Completed;
+    completed = ReadIntoFreshDocument(doc_, context, [](StageDocument& fresh, FileContext& c) {
+                  return ReadHtml(fresh, "tmp.$$$", c);
+                }) == ReadOutcome::Completed;
   });
   std::remove("tmp.$$$");
   // A page that could not be read keeps its text and the page stays, so
@@ -509,12 +513,15 @@ bool MainWindow::LeaveSourcePage() {
 }
 
 bool MainWindow::CommitTextMap() {
-  bool changed = false;
-  if (const auto error = zt::CommitTextMap(doc_, textMapPage_->Lines(), &changed)) {
+  // The rows before a missing line are taken, as one step of the history.
+  std::optional<TextMapError> error;
+  const std::vector<std::string> lines = textMapPage_->Lines();
+  mapPage_->view().editor().Record("テキストマップ",
+                                   [&](StageDocument& d) { error = zt::CommitTextMap(d, lines, nullptr); });
+  if (error) {
     dialogs_->Notify(error->Message());
     return false;
   }
-  if (changed) doc_.SetModified(true);
   RecolourPattern();
   RedrawMap();
   return true;
@@ -577,6 +584,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  // Work left behind by a run that ended abnormally is offered once.
+  if (std::exchange(recoveryOffered_, true) == false)
+    QTimer::singleShot(0, this, [this] { autosave_->OfferRecovery(); });
   if (commandLineFile_.empty()) return;
   // Opened once: reading it again each time the window comes back (after
   // being minimised, say) would throw away the edits made since.
@@ -616,6 +626,7 @@ void MainWindow::FormClose() {
   config_.Write(keys::kWindowMax, isMaximized());
   config_.Write(keys::kMessagePanel, messages_->shown());
   std::remove("tmp.$$$");
+  autosave_->Closed();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -22,10 +22,15 @@ class AboutBox;
 class AccessoryWindows;
 class AppConfig;
 class AutoRefresh;
+class Autosave;
 class CommandTable;
+class DesktopServices;
 class DocumentSetup;
 class FileCommands;
+class HistoryCommands;
+class NetCommands;
 class MapEditCommands;
+class HelpCommands;
 class HtmlSourcePage;
 class TextMapPage;
 class FilePicker;
@@ -34,12 +39,14 @@ class MessagePanel;
 class OptionsDialog;
 class PageControl;
 class PasswordDialog;
+class QuickSaveCommands;
 class RecentFiles;
 class RelatedFilesPanel;
 class SettingsPage;
 class SplashWindow;
 class StageCommands;
 class StatusLine;
+class TextInputDialog;
 class WindowHooks;
 
 // Tests put scripted services in; left empty, the window makes the usual
@@ -47,6 +54,7 @@ class WindowHooks;
 struct WindowServices {
   Dialogs* dialogs = nullptr;
   FilePicker* files = nullptr;
+  DesktopServices* desktop = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -60,6 +68,11 @@ class MainWindow : public QMainWindow {
   AppConfig& config() { return config_; }
   Dialogs& dialogs() { return *dialogs_; }
   FilePicker& files() { return *files_; }
+  DesktopServices& desktop() { return *desktop_; }
+  // The one text input dialog, shared by quick save and the FTP window.
+  TextInputDialog& textInput() { return *textInput_; }
+  QuickSaveCommands& quickSave() { return *quickSave_; }
+  HelpCommands& helpCommands() { return *helpCommands_; }
   EditorHooks& hooks();
   // The context of a read or write, with the file settings as they are now.
   FileContext MakeFileContext();
@@ -73,6 +86,8 @@ class MainWindow : public QMainWindow {
   DocumentSetup& documentSetup() { return *documentSetup_; }
   AutoRefresh& autoRefresh() { return *autoRefresh_; }
   MapEditCommands& mapEdit() { return *mapEdit_; }
+  HistoryCommands& historyCommands() { return *historyCommands_; }
+  NetCommands& netCommands() { return *netCommands_; }
   AccessoryWindows& accessories() { return *accessories_; }
   SettingsPage& settingsPage() { return *settingsPage_; }
   // The settings controls into the document (before anything is written).
@@ -124,7 +139,6 @@ class MainWindow : public QMainWindow {
   void BindEditCommands();
   void CreateOptionsDialog();
   void BuildRecentFilesMenu();
-  void BuildLinksMenu();
   void SetToolbarsMovable(bool movable);
   void PlaceWindow();
   void ApplyStayOnTop();
@@ -152,10 +166,17 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<FileCommands> fileCommands_;
   std::unique_ptr<StageCommands> stageCommands_;
   std::unique_ptr<DocumentSetup> documentSetup_;
+  std::unique_ptr<DesktopServices> ownDesktop_;
+  DesktopServices* desktop_ = nullptr;
+  std::unique_ptr<HelpCommands> helpCommands_;
+  std::unique_ptr<QuickSaveCommands> quickSave_;
 
   CommandTable* commands_ = nullptr;
   AutoRefresh* autoRefresh_ = nullptr;
   MapEditCommands* mapEdit_ = nullptr;
+  HistoryCommands* historyCommands_ = nullptr;
+  Autosave* autosave_ = nullptr;
+  NetCommands* netCommands_ = nullptr;
   AccessoryWindows* accessories_ = nullptr;
   SettingsPage* settingsPage_ = nullptr;
   PageControl* pages_ = nullptr;
@@ -170,8 +191,9 @@ class MainWindow : public QMainWindow {
   OptionsDialog* options_ = nullptr;
   AboutBox* about_ = nullptr;
   PasswordDialog* password_ = nullptr;
-  std::vector<std::string> links_; // the lines of "link.txt"
+  TextInputDialog* textInput_ = nullptr;
   std::string commandLineFile_;
+  bool recoveryOffered_ = false;
 };
 
 } // namespace zt

@@ -1,30 +1,47 @@
 #include "app/window/RelatedFilesPanel.h"
 
-#include <QDesktopServices>
+#include "app/shell/DesktopServices.h"
+
+#include <QEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QUrl>
+#include <QMimeDatabase>
 
 namespace zt {
+namespace {
 
-RelatedFilesPanel::RelatedFilesPanel(QWidget* parent) : QDockWidget(QString::fromUtf8("関連ファイル"), parent) {
+// The theme's icon for the file's type, its generic group's icon, or the
+// toolkit's own icon for files or folders.
+QIcon IconFor(const QFileInfo& info) {
+  const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
+  for (const QString& name : {type.iconName(), type.genericIconName()}) {
+    const QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull()) return icon;
+  }
+  return QFileIconProvider().icon(info);
+}
+
+} // namespace
+
+RelatedFilesPanel::RelatedFilesPanel(DesktopServices& desktop, QWidget* parent)
+    : QDockWidget(QString::fromUtf8("関連ファイル"), parent), desktop_(desktop) {
   setObjectName("efilewin");
   list_ = new QListWidget(this);
   list_->setObjectName("Efiles");
   setWidget(list_);
-  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { EfilesDblClick(); });
+  // Double clicks on the empty part of the list count too: they open the folder.
+  list_->viewport()->installEventFilter(this);
 }
 
 void RelatedFilesPanel::SetFiles(const std::vector<std::string>& paths, const std::string& imageFolder) {
   imageFolder_ = imageFolder;
   list_->clear();
-  const QFileIconProvider icons;
   for (const std::string& path : paths) {
     const QFileInfo info(QString::fromStdString(path));
     auto* item = new QListWidgetItem(info.fileName(), list_);
     item->setData(Qt::UserRole, info.filePath());
-    if (info.exists()) item->setIcon(icons.icon(info));
+    if (info.exists()) item->setIcon(IconFor(info));
   }
 }
 
@@ -36,9 +53,15 @@ std::vector<std::string> RelatedFilesPanel::files() const {
 }
 
 void RelatedFilesPanel::EfilesDblClick() {
-  QListWidgetItem* item = list_->currentItem();
-  const QString target = item ? item->data(Qt::UserRole).toString() : QString::fromStdString(imageFolder_);
-  QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+  const QList<QListWidgetItem*> chosen = list_->selectedItems();
+  const QString target =
+      chosen.isEmpty() ? QString::fromStdString(imageFolder_) : chosen.front()->data(Qt::UserRole).toString();
+  desktop_.Open(DesktopTarget(target, QString()));
+}
+
+bool RelatedFilesPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonDblClick) EfilesDblClick();
+  return QDockWidget::eventFilter(watched, event);
 }
 
 } // namespace zt

@@ -1,6 +1,8 @@
 #pragma once
-// "関連ファイル": the document's image files, by name with their icons.
-// A double click opens the file, or the image folder when none is chosen.
+// "関連ファイル": the document's image files, by name with the icons the
+// desktop's theme has for their types. A double click opens the selected
+// file with the desktop's application for it, or the image folder when none
+// is selected.
 
 #include <QDockWidget>
 
@@ -11,18 +13,26 @@ class QListWidget;
 
 namespace zt {
 
+class DesktopServices;
+
 class RelatedFilesPanel : public QDockWidget {
   Q_OBJECT
  public:
-  explicit RelatedFilesPanel(QWidget* parent);
+  RelatedFilesPanel(DesktopServices& desktop, QWidget* parent);
 
   // Full paths, in order; missing files are listed without an icon.
   void SetFiles(const std::vector<std::string>& paths, const std::string& imageFolder);
   std::vector<std::string> files() const;
+  QListWidget& list() const { return *list_; }
 
- private:
+  // A double click anywhere in the list, on an entry or not.
   void EfilesDblClick();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  DesktopServices& desktop_;
   QListWidget* list_;
   std::string imageFolder_;
 };

@@ -47,6 +47,7 @@ void StageCommands::ShowStageType(StageType type) {
 void StageCommands::NewDocument(StageType type) {
   StageDocument& doc = window_.document();
   doc.ClearGrids();
+  window_.mapPage().view().editor().Reset(); // the old steps do not fit the cleared grids
   doc.ApplyDefaults();
   doc.currentStage = 0;
   doc.stageType = type;

@@ -4,8 +4,11 @@
 #include "app/window/MainWindow.h"
 #include "app/settings/SettingsPage.h"
 #include "app/window/AccessoryWindows.h"
+#include "app/window/NetCommands.h"
 #include "app/window/PageControl.h"
 #include "app/window/StageCommands.h"
+#include "editor/map/MapPage.h"
+#include "editor/map/MapView.h"
 
 namespace zt {
 
@@ -19,6 +22,8 @@ void WindowHooks::LoadDocumentImages(StageDocument&) { window_.documentSetup().L
 
 void WindowHooks::RedrawMap() { window_.RedrawMap(); }
 
+void WindowHooks::DocumentReplaced(StageDocument&) { window_.mapPage().view().editor().Reset(); }
+
 void WindowHooks::RefreshWindow() { window_.update(); }
 
 void WindowHooks::AddRecentFile(const std::string& path) { window_.AddRecentFile(path); }
@@ -27,6 +32,10 @@ void WindowHooks::BookmarksChanged() { window_.accessories().BookmarksChanged();
 
 void WindowHooks::BeforeWriteProject() {
   if (window_.currentPage() == kSettingsPage) window_.TakeSettings();
+}
+
+bool WindowHooks::FetchUrlToFile(const std::string& url, const std::string& path) {
+  return window_.netCommands().FetchUrlToFile(url, path);
 }
 
 } // namespace zt

@@ -16,10 +16,12 @@ class WindowHooks : public EditorHooks {
   void EnableSettings(StageType type) override;
   void LoadDocumentImages(StageDocument& doc) override;
   void RedrawMap() override;
+  void DocumentReplaced(StageDocument& doc) override;
   void RefreshWindow() override;
   void AddRecentFile(const std::string& path) override;
   void BookmarksChanged() override;
   void BeforeWriteProject() override;
+  bool FetchUrlToFile(const std::string& url, const std::string& path) override;
 
  private:
   MainWindow& window_;

@@ -4,9 +4,9 @@
 
 namespace zt {
 
-void UndoHistory::Push(int x, int y, TileCode oldCode) {
+void UndoHistory::Push(int x, int y, TileCode oldCode, int stage) {
   std::shift_right(entries_.begin(), entries_.end(), 1);
-  entries_[0] = {x, y, oldCode};
+  entries_[0] = {x, y, oldCode, stage};
 }
 
 std::optional<UndoEntry> UndoHistory::Pop() {

@@ -34,11 +34,8 @@ bool BulkMapCommands::Confirm(const std::string& text) {
   return dialogs_.Ask({"確認", text, Buttons::YesNo, Icon::Question}) == Answer::Yes;
 }
 
-void BulkMapCommands::Finish(int changedCells) {
-  page_.view().Redraw();
-  if (changedCells == 0) return;
-  doc_.SetModified(true);
-  emit cellsChanged();
+void BulkMapCommands::Finish(std::size_t changedCells) {
+  if (changedCells > 0) emit cellsChanged();
 }
 
 void BulkMapCommands::G1Click() { page_.view().SelectTile(ClickedCode()); }
@@ -80,7 +77,9 @@ void BulkMapCommands::DeleteLikeClicked(bool keepClicked) {
   const std::string which = keepClicked ? "を(" + std::to_string(clicked.x) + "," + std::to_string(clicked.y) + ")以外"
                                         : std::string("を全て");
   if (!Confirm(Quoted(code) + which + "削除します。" + "\r\n" + "よろしいですか？")) return;
-  const int deleted = DeleteTiles(doc_, code, keepClicked ? std::optional(clicked) : std::nullopt);
+  const std::optional<CellPos> kept = keepClicked ? std::optional(clicked) : std::nullopt;
+  const std::size_t deleted =
+      page_.view().editor().Record("一括削除", [&](StageDocument& d) { DeleteTiles(d, code, kept); });
   Finish(deleted);
   dialogs_.Notify(std::to_string(deleted) + "個削除しました。");
 }
@@ -98,7 +97,7 @@ void BulkMapCommands::O1Click() { FillWithSelected(StageBlock(), "全て"); }
 void BulkMapCommands::FillWithSelected(const CellRect& block, const char* how) {
   const TileCode tile = page_.view().selectedTile();
   if (!Confirm(Quoted(tile) + "で" + how + "塗りつぶします。")) return;
-  Finish(FillBlock(doc_, block, tile));
+  Finish(page_.view().editor().Record("一括塗りつぶし", [&](StageDocument& d) { FillBlock(d, block, tile); }));
 }
 
 } // namespace zt

@@ -49,9 +49,9 @@ class BulkMapCommands : public QObject {
   bool Confirm(const std::string& text);
   void DeleteLikeClicked(bool keepClicked);
   void FillWithSelected(const CellRect& block, const char* how);
-  // Every bulk edit ends with a redraw; one that changed cells marks the
-  // document modified, so that closing offers to save it.
-  void Finish(int changedCells);
+  // A bulk edit that changed cells (through the edit layer, which redraws
+  // and marks the document modified) tells the overview.
+  void Finish(std::size_t changedCells);
 
   StageDocument& doc_;
   MapPage& page_;

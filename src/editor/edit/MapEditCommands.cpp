@@ -82,10 +82,12 @@ void MapEditCommands::BuildMapMenu() {
 
 void MapEditCommands::FinishSelectionEdit(bool changed) {
   page_.view().selection().active = false;
-  page_.view().Redraw();
-  if (!changed) return;
-  doc_.SetModified(true);
-  emit cellsChanged();
+  page_.view().PresentView(); // the outline goes; the edit layer drew the cells
+  if (changed) emit cellsChanged();
+}
+
+std::size_t MapEditCommands::RecordEdit(const char* name, const std::function<void(StageDocument&)>& change) {
+  return page_.view().editor().Record(name, change);
 }
 
 void MapEditCommands::Cut() {
@@ -94,7 +96,7 @@ void MapEditCommands::Cut() {
   const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
   clipboard_ = CopyBlock(doc_, block);
   // Emptying cells is an edit: closing must offer to save it.
-  FinishSelectionEdit(ClearBlock(doc_, block) > 0);
+  FinishSelectionEdit(RecordEdit("切り取り", [&block](StageDocument& d) { ClearBlock(d, block); }) > 0);
 }
 
 void MapEditCommands::Copy() {
@@ -107,21 +109,26 @@ void MapEditCommands::Copy() {
 void MapEditCommands::Paste() {
   MapView& view = page_.view();
   if (!view.selection().active) return;
-  PasteBlock(doc_, clipboard_, SelectionAnchor(view.selection(), view.viewGeometry()));
-  FinishSelectionEdit(true);
+  const CellPos anchor = SelectionAnchor(view.selection(), view.viewGeometry());
+  const bool changed = RecordEdit("貼り付け", [&](StageDocument& d) { PasteBlock(d, clipboard_, anchor); }) > 0;
+  doc_.SetModified(true); // paste counts as an edit even when every cell stayed
+  FinishSelectionEdit(changed);
 }
 
 void MapEditCommands::Deleted() {
   MapView& view = page_.view();
   if (!view.selection().active) return;
-  ClearBlock(doc_, TakeSelectionBlock(view.selection(), view.viewGeometry()));
-  FinishSelectionEdit(true);
+  const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
+  const bool changed = RecordEdit("削除", [&block](StageDocument& d) { ClearBlock(d, block); }) > 0;
+  doc_.SetModified(true); // delete counts as an edit even when the cells were empty
+  FinishSelectionEdit(changed);
 }
 
 void MapEditCommands::Undo() {
   MapView& view = page_.view();
+  // The cell goes back in the stage it was drawn in, whichever stage shows now.
   if (const std::optional<UndoEntry> entry = view.undoHistory().Pop())
-    view.PenSetCell(entry->code, entry->x, entry->y, false);
+    view.editor().ApplyCell("元に戻す", entry->stage, entry->x, entry->y, entry->code);
   emit undoAvailable(canUndo());
 }
 
@@ -142,7 +149,8 @@ void MapEditCommands::M5Click() {
   MapView& view = page_.view();
   if (!view.selection().active) return;
   const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
-  FinishSelectionEdit(BuildMaze(doc_, block, view.selectedTile(), random));
+  const TileCode wall = view.selectedTile();
+  FinishSelectionEdit(RecordEdit("迷路作成", [&](StageDocument& d) { BuildMaze(d, block, wall, random); }) > 0);
 }
 
 void MapEditCommands::M6Click() {

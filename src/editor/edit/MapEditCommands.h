@@ -83,6 +83,8 @@ class MapEditCommands : public QObject {
   // Ends a selection command: selection off, redraw, and for a command that
   // changed the stage the modified mark and the overview.
   void FinishSelectionEdit(bool changed);
+  // A change of the stage through the edit layer, as one named step.
+  std::size_t RecordEdit(const char* name, const std::function<void(StageDocument&)>& change);
 
   StageDocument& doc_;
   MapPage& page_;

@@ -19,6 +19,9 @@ QSize ScreenSize() {
   return screen ? screen->size() : QSize(1024, 768);
 }
 
+// More changed cells than this redraw the whole view.
+constexpr std::size_t kCellByCellLimit = 32;
+
 PixelPos PixelAt(const QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   return {at.x(), at.y()};
@@ -27,7 +30,8 @@ PixelPos PixelAt(const QMouseEvent* event) {
 } // namespace
 
 MapView::MapView(StageDocument& doc, const PatternImage& pattern, QWidget* parent)
-    : QWidget(parent), doc_(doc), renderer_(doc, pattern) {
+    : QWidget(parent), doc_(doc), renderer_(doc, pattern), editor_(doc) {
+  editor_.AddListener([this](const DocumentEdit& edit) { ShowEdit(edit); });
   setObjectName("StageMap");
   setMouseTracking(true);
   setCursor(Qt::CrossCursor);
@@ -65,33 +69,40 @@ void MapView::RebuildView() {
 
 void MapView::PresentView() { update(); }
 
-void MapView::PenUpdateCell(int x, int y, TileCode code) {
+void MapView::DrawChangedCell(const CellChange& change) {
   const ViewGeometry view = viewGeometry();
-  const TileCode old = doc_.GetCell(x, y);
-  QRect changed = renderer_.TileRect(view, old, x, y);
+  QRect changed = renderer_.TileRect(view, change.before, change.x, change.y);
   {
     QPainter painter(&buffer_);
-    renderer_.ClearFootprint(painter, view, old, x, y);
-    doc_.SetCell(x, y, code);
-    if (code != 0) {
-      renderer_.DrawTileAt(painter, view, code, x, y);
-      changed |= renderer_.TileRect(view, code, x, y);
+    renderer_.ClearFootprint(painter, view, change.before, change.x, change.y);
+    if (change.after != 0) {
+      renderer_.DrawTileAt(painter, view, change.after, change.x, change.y);
+      changed |= renderer_.TileRect(view, change.after, change.x, change.y);
     }
   }
   // Only the touched cell changed: repaint just that part of the screen.
   update(changed);
 }
 
+void MapView::ShowEdit(const DocumentEdit& edit) {
+  if (edit.cells.size() > kCellByCellLimit) {
+    Redraw();
+    return;
+  }
+  for (const CellChange& change : edit.cells)
+    if (change.stage == doc_.currentStage) DrawChangedCell(change);
+}
+
 void MapView::PenSetCell(TileCode code, int x, int y, bool record) {
   if (!InStage(x, y)) return;
   const TileCode old = doc_.GetCell(x, y);
   if (old == code) return;
+  const int stage = doc_.currentStage;
   if (record) {
-    undo_.Push(x, y, old);
+    undo_.Push(x, y, old, stage);
     emit undoAvailable(true);
   }
-  doc_.SetModified(true);
-  PenUpdateCell(x, y, code);
+  editor_.ApplyCell("ペン", stage, x, y, code);
 }
 
 void MapView::FloodFill(int x, int y) {
@@ -99,10 +110,9 @@ void MapView::FloodFill(int x, int y) {
   timer.start();
   std::optional<CellRect> limit;
   if (!options_.nuritubushi) limit = viewGeometry().FullyVisibleCells();
-  if (!zt::FloodFill(doc_, {x, y}, selectedTile_, limit)) return;
-  // A fill changes the stage like any other edit: closing must offer to save it.
-  doc_.SetModified(true);
-  Redraw();
+  const CellPos start{x, y};
+  const TileCode tile = selectedTile_;
+  if (editor_.Record("塗りつぶし", [&](StageDocument& d) { zt::FloodFill(d, start, tile, limit); }) == 0) return;
   emit simpleStatusTextChanged(QString::number(timer.nsecsElapsed() / 1000) + ".");
 }
 
@@ -153,6 +163,8 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     rightClickCell_ = view.ViewCellAt(at);
     if (InStage(cell.x, cell.y)) emit mapMenuRequested(global);
   } else if (left && tool_ == DrawingTool::Pen) {
+    if (!penStroke_) editor_.BeginStep();
+    penStroke_ = true;
     PenSetCell(event->modifiers() & Qt::ShiftModifier ? TileCode{0} : selectedTile_, cell.x, cell.y, true);
     selection_.active = false;
   } else if (left && tool_ == DrawingTool::Select) {
@@ -205,12 +217,16 @@ void MapView::MiddleDrag(PixelPos at) {
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) setCursor(Qt::CrossCursor);
+  if (penStroke_ && !(event->buttons() & Qt::LeftButton)) {
+    penStroke_ = false;
+    editor_.EndStep();
+  }
   if (tool_ != DrawingTool::Rectangle || event->button() != Qt::LeftButton || !rectangleDragging_) return;
   rectangleDragging_ = false;
   if (const auto block = rectangle_.ReleaseBlock(width(), height())) {
-    FillViewBlock(doc_, *block, scrollX_, scrollY_, selectedTile_);
-    doc_.SetModified(true);
-    RebuildView();
+    const TileCode tile = selectedTile_;
+    editor_.Record("矩形", [&](StageDocument& d) { FillViewBlock(d, *block, scrollX_, scrollY_, tile); });
+    doc_.SetModified(true); // a drawn rectangle counts as an edit even when every cell stayed
   }
   PresentView();
 }

@@ -3,6 +3,7 @@
 // with the grid, the selection outline and the rectangle preview on top,
 // and the mouse editing of the four drawing tools.
 
+#include "editor/core/DocumentEditor.h"
 #include "editor/core/DrawingTool.h"
 #include "editor/core/RectangleDrag.h"
 #include "editor/core/TileSelection.h"
@@ -44,11 +45,9 @@ class MapView : public QWidget {
     RebuildView();
     PresentView();
   }
-  // After a pen edit: clears the old tile's footprint, stores the code and
-  // draws the new tile; the rest of the back buffer stays as it was.
-  void PenUpdateCell(int x, int y, TileCode code);
-  // One pen edit of a stage cell, recorded for undo when asked; nothing
-  // happens outside the stage or when the cell already holds the code.
+  // One pen edit of a stage cell through the edit layer, recorded in the
+  // four-entry pen history when asked; nothing happens outside the stage or
+  // when the cell already holds the code.
   void PenSetCell(TileCode code, int x, int y, bool record);
   // The fill tool at a stage cell.
   void FloodFill(int x, int y);
@@ -64,6 +63,8 @@ class MapView : public QWidget {
 
   TileSelection& selection() { return selection_; }
   UndoHistory& undoHistory() { return undo_; }
+  // The one path of every cell edit of the document shown here.
+  DocumentEditor& editor() { return editor_; }
   // The view cell (without scroll) of the last right click that opened the map menu.
   CellPos rightClickCell() const { return rightClickCell_; }
   // The last pointer position over the view, in view pixels.
@@ -93,6 +94,12 @@ class MapView : public QWidget {
 
  private:
   void EnsureBufferCovers(QSize size);
+  // Draws what an edit changed: cell by cell for a few cells of the stage
+  // shown, the whole view for more.
+  void ShowEdit(const DocumentEdit& edit);
+  // Clears the old tile's footprint and draws the new tile; the rest of the
+  // back buffer stays as it was.
+  void DrawChangedCell(const CellChange& change);
   void PickTile(CellPos cell);
   void MiddleDrag(PixelPos at);
 
@@ -107,6 +114,8 @@ class MapView : public QWidget {
   TileCode selectedTile_ = 0;
   TileSelection selection_;
   UndoHistory undo_;
+  DocumentEditor editor_;
+  bool penStroke_ = false; // a pen stroke is one step of the edit history
   RectangleDrag rectangle_;
   bool rectangleDragging_ = false;
   PixelPos dragAnchor_;

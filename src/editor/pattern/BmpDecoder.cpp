@@ -12,6 +12,7 @@
 #define STBI_NO_HDR
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -41,10 +42,15 @@ struct StbFree {
 
 std::optional<DecodedPicture> DecodeBmpBytes(std::string_view bytes) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int size = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
-  std::unique_ptr<stbi_uc, StbFree> pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                                                 static_cast<int>(bytes.size()), &width, &height,
-                                                                 &channels, 3));
+  // A header can claim any size: a picture whose pixel rows the file cannot
+  // hold after their start is refused before memory is taken for it.
+  if (!stbi_info_from_memory(data, size, &width, &height, &channels)) return std::nullopt;
+  const std::int64_t pixelBytes = static_cast<std::int64_t>(bytes.size()) - LittleEndian(bytes, 10, 4);
+  if (BitmapDataSize(width, height, std::max(BitsPerPixel(bytes), 1)) > pixelBytes) return std::nullopt;
+  std::unique_ptr<stbi_uc, StbFree> pixels(stbi_load_from_memory(data, size, &width, &height, &channels, 3));
   if (!pixels || width <= 0 || height <= 0) return std::nullopt;
 
   DecodedPicture picture;

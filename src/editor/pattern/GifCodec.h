@@ -23,9 +23,11 @@ std::optional<DecodedPicture> DecodeGifBytes(std::string_view bytes);
 // colours, the transparent colour counted, is stored exactly; a picture of
 // more colours is reduced to 255 colours by median cut, each pixel taking the
 // nearest of them, while the pixels of the transparent colour keep it
-// exactly. The file is written whole to a temporary file and renamed; false
-// when it could not be written.
-bool EncodeGif(const std::string& path, const QImage& picture, QRgb transparent);
-std::string EncodeGifBytes(const QImage& picture, QRgb transparent);
+// exactly. Without a transparent colour the file has no transparent index
+// and all 256 entries hold picture colours. The file is written whole to a
+// temporary file and renamed; false when it could not be written. The bytes
+// are empty when the picture is null or a side exceeds 65535 pixels.
+bool EncodeGif(const std::string& path, const QImage& picture, std::optional<QRgb> transparent);
+std::string EncodeGifBytes(const QImage& picture, std::optional<QRgb> transparent);
 
 } // namespace zt

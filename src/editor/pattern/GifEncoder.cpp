@@ -1,4 +1,4 @@
-// Writing GIF files with giflib: one image, one global palette, one
+// Writing GIF files with giflib: one image, one global palette, at most one
 // transparent index.
 
 #include "editor/pattern/GifCodec.h"
@@ -24,20 +24,21 @@ int WriteToString(GifFileType* gif, const GifByteType* data, int length) {
   return length;
 }
 
-// Index 0 is the transparent colour; the other entries are the picture's
-// colours, or their reduction when there are too many.
+// With a transparent colour, index 0 holds it and the other entries are the
+// picture's other colours, or their reduction when there are too many.
+// Without one, every entry is a picture colour.
 struct IndexedColours {
   std::vector<QRgb> palette;
   std::unordered_map<QRgb, GifByteType> indexOf;
 };
 
-IndexedColours BuildPalette(const QImage& image, QRgb transparent) {
+IndexedColours BuildPalette(const QImage& image, std::optional<QRgb> transparent) {
   std::unordered_map<QRgb, std::uint32_t> counts;
   for (int y = 0; y < image.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x) ++counts[line[x] | 0xFF000000u];
   }
-  counts.erase(transparent);
+  if (transparent) counts.erase(*transparent);
 
   std::vector<ColourCount> others;
   others.reserve(counts.size());
@@ -45,9 +46,12 @@ IndexedColours BuildPalette(const QImage& image, QRgb transparent) {
   std::sort(others.begin(), others.end(), [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
 
   IndexedColours result;
-  result.palette.push_back(transparent);
-  result.indexOf[transparent] = 0;
-  if (others.size() < kPaletteLimit) {
+  if (transparent) {
+    result.palette.push_back(*transparent);
+    result.indexOf[*transparent] = 0;
+  }
+  const std::size_t room = kPaletteLimit - result.palette.size();
+  if (others.size() <= room) {
     for (const ColourCount& entry : others) {
       result.indexOf[entry.colour] = static_cast<GifByteType>(result.palette.size());
       result.palette.push_back(entry.colour);
@@ -55,12 +59,14 @@ IndexedColours BuildPalette(const QImage& image, QRgb transparent) {
     return result;
   }
 
-  std::vector<QRgb> reduced = MedianCutPalette(others, kPaletteLimit - 1);
+  std::vector<QRgb> reduced = MedianCutPalette(others, static_cast<int>(room));
   // A mean colour may land on the transparent colour; move it off by one step.
-  for (QRgb& colour : reduced)
-    if (colour == transparent) colour = qRgb(qRed(colour), qGreen(colour), qBlue(colour) ^ 1);
+  if (transparent)
+    for (QRgb& colour : reduced)
+      if (colour == *transparent) colour = qRgb(qRed(colour), qGreen(colour), qBlue(colour) ^ 1);
+  const auto first = static_cast<int>(result.palette.size());
   for (const ColourCount& entry : others)
-    result.indexOf[entry.colour] = static_cast<GifByteType>(1 + NearestColourIndex(reduced, entry.colour));
+    result.indexOf[entry.colour] = static_cast<GifByteType>(first + NearestColourIndex(reduced, entry.colour));
   result.palette.insert(result.palette.end(), reduced.begin(), reduced.end());
   return result;
 }
@@ -82,16 +88,19 @@ std::unique_ptr<ColorMapObject, ColourMapFree> MakeColourMap(const std::vector<Q
   return map;
 }
 
-bool WriteImage(GifFileType* gif, const QImage& image, const IndexedColours& colours, const ColorMapObject* map) {
+bool WriteImage(GifFileType* gif, const QImage& image, const IndexedColours& colours, const ColorMapObject* map,
+                bool withTransparent) {
   EGifSetGifVersion(gif, true);
   if (EGifPutScreenDesc(gif, image.width(), image.height(), 8, 0, map) != GIF_OK) return false;
 
-  GraphicsControlBlock control{};
-  control.DisposalMode = DISPOSAL_UNSPECIFIED;
-  control.TransparentColor = 0;
-  GifByteType extension[4];
-  const std::size_t length = EGifGCBToExtension(&control, extension);
-  if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK) return false;
+  if (withTransparent) {
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSAL_UNSPECIFIED;
+    control.TransparentColor = 0;
+    GifByteType extension[4];
+    const std::size_t length = EGifGCBToExtension(&control, extension);
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK) return false;
+  }
 
   if (EGifPutImageDesc(gif, 0, 0, image.width(), image.height(), false, nullptr) != GIF_OK) return false;
   std::vector<GifPixelType> row(static_cast<std::size_t>(image.width()));
@@ -105,10 +114,11 @@ bool WriteImage(GifFileType* gif, const QImage& image, const IndexedColours& col
 
 } // namespace
 
-std::string EncodeGifBytes(const QImage& picture, QRgb transparent) {
+std::string EncodeGifBytes(const QImage& picture, std::optional<QRgb> transparent) {
   if (picture.isNull() || picture.width() > kMaxGifSide || picture.height() > kMaxGifSide) return {};
   const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-  const IndexedColours colours = BuildPalette(image, transparent | 0xFF000000u);
+  if (transparent) *transparent |= 0xFF000000u;
+  const IndexedColours colours = BuildPalette(image, transparent);
   const auto map = MakeColourMap(colours.palette);
   if (!map) return {};
 
@@ -116,12 +126,12 @@ std::string EncodeGifBytes(const QImage& picture, QRgb transparent) {
   int error = 0;
   GifFileType* gif = EGifOpen(&bytes, WriteToString, &error);
   if (!gif) return {};
-  const bool written = WriteImage(gif, image, colours, map.get());
+  const bool written = WriteImage(gif, image, colours, map.get(), transparent.has_value());
   const bool closed = EGifCloseFile(gif, &error) == GIF_OK;
   return written && closed ? bytes : std::string();
 }
 
-bool EncodeGif(const std::string& path, const QImage& picture, QRgb transparent) {
+bool EncodeGif(const std::string& path, const QImage& picture, std::optional<QRgb> transparent) {
   const std::string bytes = EncodeGifBytes(picture, transparent);
   if (bytes.empty()) return false;
   try {

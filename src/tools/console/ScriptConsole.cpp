@@ -96,7 +96,7 @@ void ScriptConsole::Button1Click() {
 void ScriptConsole::RunProgram() {
   button1_->setText(kStopCaption);
   try {
-    host_.Run(MemoLines());
+    host_.RunAsOneEdit(MemoLines());
   } catch (const script::ScriptError& e) {
     // The caption stays "実行終了": the next click only sets it back.
     desktop_->ShowError(Utf8FromShiftJis(e.what()));

@@ -24,9 +24,10 @@ inline std::string ShellQuote(const std::string& word) {
   return quoted + "'";
 }
 
-// `words` follow the tool's name; the tool runs in `dir`.
-inline CliRun RunCli(const TempDir& dir, const std::vector<std::string>& words) {
-  std::string command = "cd " + ShellQuote(dir.dir()) + " && ASAN_OPTIONS=detect_leaks=0 " + ZT_CLI;
+// `words` follow the tool's name; the tool runs in `dir`. `prefix` is shell
+// text put before the tool's name (variables, a command it runs under).
+inline CliRun RunCli(const TempDir& dir, const std::vector<std::string>& words, const std::string& prefix = "") {
+  std::string command = "cd " + ShellQuote(dir.dir()) + " && " + prefix + " env ASAN_OPTIONS=detect_leaks=0 " + ZT_CLI;
   for (const std::string& word : words) command += " " + ShellQuote(word);
   command += " 2>stderr.txt";
   CliRun run{};

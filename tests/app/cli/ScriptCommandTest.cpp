@@ -98,7 +98,9 @@ TEST_F(ScriptCommandTest, AScriptErrorExitsWithItsMessageAndWritesNothing) {
   WriteScript("bad.ppa", "begin\r\n  SetMapValue(0, 0, stage1, 'a');\r\n  ShowMessage('途中');\r\n  x := 1\r\nend\r\n");
   const CliRun run = RunCli(dir, {"script", "bad.ppa", "four.htm", "--out", "out.htm"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "文法エラーです[x]\n");
+  // The first line counts the errors of the page read (its parameters are missing).
+  EXPECT_EQ(run.err.substr(0, 10), "four.htm: ");
+  EXPECT_EQ(run.err.substr(run.err.find('\n') + 1), "文法エラーです[x]\n");
   EXPECT_EQ(run.out, "途中\n");
   EXPECT_FALSE(dir.Exists("out.htm"));
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace zt {
 namespace {
 
@@ -53,6 +55,25 @@ TEST_F(AppConfigTest, WritesReachTheFileAtOnce) {
   EXPECT_TRUE(again.Read(keys::kMini));
   EXPECT_EQ(again.Read(keys::kWindowPosX), -12);
   EXPECT_EQ(again.Read(keys::kHtmlDir), "/ホーム/html/");
+}
+
+TEST_F(AppConfigTest, TheFileHoldingThePasswordIsPrivateToItsOwner) {
+  const auto mode = [&] {
+    struct stat info{};
+    EXPECT_EQ(::stat(dir.file("zarnotool.ini").c_str(), &info), 0);
+    return info.st_mode & 0777;
+  };
+  // Made new under a permissive mask, and rewritten after it was opened up by hand.
+  const mode_t mask = ::umask(022);
+  config.Write(keys::kFtpPassword, "secret");
+  EXPECT_EQ(mode(), 0600u);
+  ::chmod(dir.file("zarnotool.ini").c_str(), 0644);
+  config.Write(keys::kFtpServer, "ftp.example.org");
+  EXPECT_EQ(mode(), 0600u);
+  ::umask(mask);
+  EXPECT_EQ(AppConfig(dir.file("zarnotool.ini"), dir.dir()).Read(keys::kFtpPassword), "secret");
+  // The mask of the program is left as it was.
+  EXPECT_EQ(::umask(mask), mask);
 }
 
 TEST_F(AppConfigTest, ValuesThatAreNoNumbersReadAsTheDefault) {

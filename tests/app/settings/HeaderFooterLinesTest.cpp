@@ -1,5 +1,6 @@
 #include "app/settings/HeaderFooterFields.h"
 #include "document/ProductInfo.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 namespace zt {
 namespace {
+
+using test::PrintTo;
 
 using Lines = std::vector<std::string>;
 
@@ -112,12 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(<EMBED SRC="bgm.mid" AUTOSTART="false" LOOP="0" HIDDEN="true" WIDTH="200">)"},
         MusicCase{"no sizes", false, false, -2, false, 0, 0,
                   R"(<EMBED SRC="bgm.mid" AUTOSTART="false" LOOP="-2" HIDDEN="true">)"}),
-    [](const auto& testInfo) {
-      std::string name = testInfo.param.what;
-      for (char& ch : name)
-        if (ch == ' ') ch = '_';
-      return name;
-    });
+    test::NameFromWhat());
 
 TEST(FooterLines, BlinkingStartsTheTimerAfterTheMusic) {
   HeaderFooterFields fields;

@@ -3,6 +3,7 @@
 #include "document/Cp932Codec.h"
 #include "document/ParameterCatalogue.h"
 #include "document/StageDocument.h"
+#include "support/CaseNames.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +16,8 @@
 
 namespace zt {
 namespace {
+
+using test::PrintTo;
 
 using P = ParamId;
 
@@ -107,7 +110,8 @@ TEST_P(SettingsRoundTrip, TakesTheEditsOfTheGroupsOfTheTypeOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachType, SettingsRoundTrip,
-                         ::testing::Values(StageType::OneStage, StageType::FourStage, StageType::MapStage));
+                         ::testing::Values(StageType::OneStage, StageType::FourStage, StageType::MapStage),
+                         test::NameFromStageType());
 
 using SettingsPageTest = test::SettingsPageFixture;
 
@@ -334,7 +338,8 @@ TEST_P(SettingsEnabling, FollowsTheType) {
 INSTANTIATE_TEST_SUITE_P(EachType, SettingsEnabling,
                          ::testing::Values(Enabling{StageType::OneStage, false, false, false, false},
                                            Enabling{StageType::FourStage, true, true, false, false},
-                                           Enabling{StageType::MapStage, true, false, true, true}));
+                                           Enabling{StageType::MapStage, true, false, true, true}),
+                         test::NameFromStageType());
 
 } // namespace
 } // namespace zt

@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "app/cpu/CpuUsageWindow.h"
 #include "app/settings/SettingsPage.h"
 #include "app/window/AccessoryWindows.h"
 #include "app/window/CommandTable.h"
@@ -37,16 +38,13 @@ TEST_F(EditorWindowsTest, LoadingADocumentShowsThePalette) {
   EXPECT_FALSE(window->accessories().overview().isVisible()); // show_poswin is off
 }
 
-TEST_F(EditorWindowsTest, EveryCommandOfTheseIssuesIsAvailable) {
-  // Commands that belong to later work (test play, quick save, the network,
-  // help and the CPU window) stay disabled until they exist.
-  const std::set<Command> later = {Command::ESave, Command::EOpen,   Command::TestPlay,         Command::E3,
-                                   Command::CPUP1, Command::FTP2,    Command::FTPF1,            Command::I2,
-                                   Command::Help2, Command::SearchforHelpOn1, Command::N20,   Command::ReadmetxtR1,
-                                   Command::N6,    Command::GetFromNet, Command::SelMap, Command::Undo};
+TEST_F(EditorWindowsTest, EveryCommandIsAvailableExceptThoseWaitingForState) {
+  // The map stage of a map-type document, and undo or redo with an empty
+  // history, are the only commands a freshly loaded stage leaves disabled.
+  const std::set<Command> waiting = {Command::SelMap, Command::Undo, Command::Redo};
   for (int i = 0; i < static_cast<int>(Command::Count); ++i) {
     const auto command = static_cast<Command>(i);
-    EXPECT_EQ(window->commands().action(command)->isEnabled(), later.count(command) == 0)
+    EXPECT_EQ(window->commands().action(command)->isEnabled(), waiting.count(command) == 0)
         << window->commands().action(command)->text().toStdString();
   }
 }
@@ -85,6 +83,16 @@ TEST_F(EditorWindowsTest, UndoFollowsThePenAndRestoresTheCell) {
   undo->trigger();
   EXPECT_EQ(window->document().GetCell(4, 4), 0);
   EXPECT_FALSE(undo->isEnabled());
+}
+
+TEST_F(EditorWindowsTest, TheCpuCommandShowsTheSamplingCpuWindow) {
+  CpuUsageWindow& cpu = window->accessories().cpuWindow();
+  EXPECT_FALSE(cpu.isVisible());
+  window->commands().action(Command::CPUP1)->trigger();
+  EXPECT_TRUE(cpu.isVisible());
+  EXPECT_TRUE(cpu.sampling());
+  EXPECT_FALSE(cpu.isModal());
+  cpu.hide();
 }
 
 TEST_F(EditorWindowsTest, TheOverviewFollowsSingleCellWrites) {

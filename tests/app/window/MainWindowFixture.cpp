@@ -29,7 +29,7 @@ MainWindowFixture::~MainWindowFixture() = default;
 
 MainWindow& MainWindowFixture::Window() {
   window.reset();
-  window = std::make_unique<MainWindow>(*config, WindowServices{&dialogs, &files});
+  window = std::make_unique<MainWindow>(*config, WindowServices{&dialogs, &files, &desktop});
   return *window;
 }
 

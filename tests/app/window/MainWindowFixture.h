@@ -4,6 +4,7 @@
 
 #include "app/config/AppConfig.h"
 #include "app/window/MainWindow.h"
+#include "support/ScriptedDesktop.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedFilePicker.h"
 #include "support/TempDir.h"
@@ -30,6 +31,7 @@ class MainWindowFixture : public ::testing::Test {
   std::unique_ptr<AppConfig> config;
   ScriptedDialogs dialogs;
   ScriptedFilePicker files;
+  ScriptedDesktop desktop;
   std::unique_ptr<MainWindow> window;
 };
 

@@ -3,11 +3,14 @@
 #include "editor/core/MapStatusText.h"
 
 #include "document/StageDocument.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 namespace zt {
 namespace {
+
+using test::PrintTo;
 
 struct StatusCase {
   const char* what;
@@ -41,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"beyond the last column", {32, 179, 0, 640, 480}, {40, 0},
                    {"pos 180,0", "char ", "scroll 179,0", "selected 9"}},
         StatusCase{"below the last row", {32, 0, 29, 640, 480}, {0, 33},
-                   {"pos 0,30", "char ", "scroll 0,29", "selected 9"}}));
+                   {"pos 0,30", "char ", "scroll 0,29", "selected 9"}}),
+                         test::NameFromWhat());
 
 } // namespace
 } // namespace zt

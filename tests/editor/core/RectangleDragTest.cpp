@@ -3,11 +3,14 @@
 #include "editor/core/RectangleDrag.h"
 
 #include "document/StageDocument.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 namespace zt {
 namespace {
+
+using test::PrintTo;
 
 struct DragCase {
   const char* what;
@@ -39,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"corners in one row fill nothing", {3, 3}, {{6, 2}}, 640, 480, std::nullopt},
         // 16-pixel chips, 640 pixels wide: the end corner 31 is clamped to 640 div 32
         DragCase{"mini clamping by 32-pixel units", {2, 1}, {{30, 3}}, 640, 480, CellRect{2, 1, 20, 4}},
-        DragCase{"a pointer left of and above the view", {3, 3}, {{-2, -3}}, 640, 480, CellRect{0, 0, 3, 3}}));
+        DragCase{"a pointer left of and above the view", {3, 3}, {{-2, -3}}, 640, 480, CellRect{0, 0, 3, 3}}),
+                         test::NameFromWhat());
 
 TEST(RectangleDrag, MoveReportsOnlyANewEndCorner) {
   RectangleDrag drag;

@@ -37,5 +37,13 @@ TEST(UndoHistory, PopEmptiesTheOldestEntry) {
   EXPECT_TRUE(history.Entry(3).empty());
 }
 
+TEST(UndoHistory, EntriesRememberTheirStage) {
+  UndoHistory history;
+  history.Push(1, 2, 3, 0);
+  history.Push(4, 5, 6, 2);
+  EXPECT_EQ(history.Pop(), (UndoEntry{4, 5, 6, 2}));
+  EXPECT_EQ(history.Pop(), (UndoEntry{1, 2, 3, 0}));
+}
+
 } // namespace
 } // namespace zt

@@ -2,10 +2,14 @@
 
 #include "editor/core/ViewGeometry.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 namespace zt {
 namespace {
+
+using test::PrintTo;
 
 ViewGeometry View(int chip, int scrollX, int scrollY, int width = 640, int height = 480) {
   return {chip, scrollX, scrollY, width, height};
@@ -20,6 +24,19 @@ struct CellCase {
 
 class PixelToCell : public ::testing::TestWithParam<CellCase> {};
 
+// "chip32_scroll10_5_pixel32_70"; "m" for a minus sign.
+std::string CellCaseText(const CellCase& c) {
+  std::string name = "chip" + std::to_string(c.chip) + "_scroll" + std::to_string(c.scrollX) + "_" +
+                     std::to_string(c.scrollY) + "_pixel" + std::to_string(c.pixel.x) + "_" + std::to_string(c.pixel.y);
+  for (char& ch : name)
+    if (ch == '-') ch = 'm';
+  return name;
+}
+
+std::string CellCaseName(const ::testing::TestParamInfo<CellCase>& info) { return CellCaseText(info.param); }
+
+void PrintTo(const CellCase& c, std::ostream* out) { *out << CellCaseText(c); }
+
 TEST_P(PixelToCell, GivesTheCellAndItsCorner) {
   const CellCase& c = GetParam();
   const ViewGeometry view = View(c.chip, c.scrollX, c.scrollY);
@@ -33,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PixelToCell,
                                            CellCase{32, 10, 5, {32, 70}, {11, 7}, {32, 64}},
                                            CellCase{16, 10, 5, {33, 15}, {12, 5}, {32, 0}},
                                            // a captured pointer left of or above the view
-                                           CellCase{32, 10, 5, {-1, -40}, {9, 3}, {-32, -64}}));
+                                           CellCase{32, 10, 5, {-1, -40}, {9, 3}, {-32, -64}}),
+                         CellCaseName);
 
 TEST(ViewGeometry, DrawnCellsIncludeThePartlyVisibleColumnAndRow) {
   const ViewGeometry view = View(32, 4, 2, 1000, 700);
@@ -76,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TilePixel,
                                            TileCase{"falling block, mini", 16, 0, 0, 14, 5, 3, {64, 48}},
                                            TileCase{"boss one cell up, cut at the top", 32, 0, 0, 19, 4, 0, {128, -32}},
                                            TileCase{"boss in the first visible row", 16, 0, 10, 26, 4, 10, {64, -16}},
-                                           TileCase{"platform left of the view", 32, 10, 0, 12, 8, 2, {-64, 64}}));
+                                           TileCase{"platform left of the view", 32, 10, 0, 12, 8, 2, {-64, 64}}),
+                         test::NameFromWhat());
 
 TEST(ViewGeometry, MiniChipsHalvePatternLengths) {
   EXPECT_EQ(View(32, 0, 0).ScreenLength(96), 96);

@@ -5,11 +5,14 @@
 
 #include "document/ParameterCatalogue.h"
 #include "editor/map/MapRenderer.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 namespace zt {
 namespace {
+
+using test::PrintTo;
 
 using test::MapFixture;
 using test::PatternColourAt;
@@ -62,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TileCase{"falling block stretched to half", true, 0, 0, 14, 5, 3, {64, 48, 48, 32}, {96, 576}},
                       TileCase{"block stretched to half", true, 2, 1, 28, 4, 3, {32, 32, 16, 16}, {32, 64}},
                       TileCase{"boss in row 0 cut at the top", false, 0, 0, 19, 4, 0, {128, -32, 64, 64}, {192, 576}},
-                      TileCase{"water plant right and down", false, 0, 0, 25, 1, 1, {32, 32, 64, 64}, {192, 224}}));
+                      TileCase{"water plant right and down", false, 0, 0, 25, 1, 1, {32, 32, 64, 64}, {192, 224}}),
+                         test::NameFromWhat());
 
 TEST(MapRenderer, APlatformAnchoredLeftOfTheViewIsNotDrawn) {
   MapFixture map;
@@ -162,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"a tile without a mark", false, false, true, 3, -1, -1},
                       TextCase{"map character at the top", false, true, false, 27, 0, 14},
                       TextCase{"no characters with mini chips", true, true, false, 27, -1, -1},
-                      TextCase{"small mark at the top with mini chips", true, false, true, 37, 0, 10}));
+                      TextCase{"small mark at the top with mini chips", true, false, true, 37, 0, 10}),
+                         test::NameFromWhat());
 
 TEST(MapRenderer, TheTextTakesTheFontColour) {
   MapFixture map;

@@ -3,6 +3,8 @@
 
 #include "MapTestSupport.h"
 
+#include "support/CaseNames.h"
+
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -12,6 +14,8 @@
 
 namespace zt {
 namespace {
+
+using test::PrintTo;
 
 using test::MapFixture;
 using test::PatternColourAt;
@@ -131,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PenSetCell,
                                            PenCase{"without recording", kCoin, kBlock, 3, 4, false, true, false},
                                            PenCase{"the same code", kBlock, kBlock, 3, 4, true, false, false},
                                            PenCase{"beyond the last column", 0, kBlock, 180, 4, true, false, false},
-                                           PenCase{"above the first row", 0, kBlock, 3, -1, true, false, false}));
+                                           PenCase{"above the first row", 0, kBlock, 3, -1, true, false, false}),
+                         test::NameFromWhat());
 
 TEST_F(MapViewTest, ShiftPressErasesOneCellThenTheDragPaints) {
   view.SelectTile(kBlock);

@@ -55,7 +55,10 @@ class RenderCommand : public ::testing::Test {
 
 TEST_F(RenderCommand, DrawsTheWholeFirstStage) {
   ASSERT_EQ(Run("render four.htm --out stage.png"), 0) << err;
-  EXPECT_EQ(err, "") << "no toolkit notes on a successful run";
+  // The count of the page's read errors (most parameters are missing) and
+  // no toolkit notes on a successful run.
+  EXPECT_EQ(err.rfind("four.htm: ", 0), 0u) << err;
+  EXPECT_EQ(err.substr(err.find('\n') + 1), "") << "no toolkit notes on a successful run";
   const QImage picture = Picture("stage.png");
   EXPECT_EQ(picture.size(), QSize(5760, 960));
   EXPECT_EQ(picture.pixel(3 * 32 + 5, 2 * 32 + 5), PatternColourAt(5, 64 + 5));

@@ -40,6 +40,25 @@ TEST(BmpDecoder, RefusesWhatIsNoBmp) {
   EXPECT_FALSE(DecodeBmp("/nonexistent/pattern.bmp"));
 }
 
+// A header claiming more pixel rows than the file holds is refused before
+// memory is taken for them (a 61-byte file once asked for 600 MB).
+TEST(BmpDecoder, RefusesPixelRowsTheFileDoesNotHold) {
+  test::TempDir folder;
+  test::SaveBmp(test::BandedPicture(12, 7, 5), folder.file("p.bmp"));
+  const std::string whole = folder.Read("p.bmp");
+  ASSERT_TRUE(DecodeBmpBytes(whole));
+
+  std::string tall = whole;
+  tall[24] = '\x01'; // height 7 + 65536 rows
+  std::string wide = whole;
+  wide[20] = '\x0c'; // width 12 + 786432 columns
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {{"tall", tall}, {"wide", wide}, {"last row cut", whole.substr(0, whole.size() - 1)}};
+  for (const auto& c : cases) EXPECT_FALSE(DecodeBmpBytes(c.bytes)) << c.name;
+}
+
 TEST(ImageFileType, IsTakenFromTheFirstBytes) {
   const struct {
     std::string bytes;

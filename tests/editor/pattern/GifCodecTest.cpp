@@ -102,6 +102,14 @@ TEST(GifEncoder, StoresUpTo256ColoursExactly) {
   EXPECT_EQ(decoded->transparent, transparent);
 }
 
+TEST(GifEncoder, WithoutTransparentColourAll256EntriesHoldPictureColours) {
+  const QImage picture = test::BandedPicture(40, 512, 256);
+  const auto decoded = DecodeGifBytes(EncodeGifBytes(picture, std::nullopt));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(test::FirstDifference(decoded->image, picture), "");
+  EXPECT_FALSE(decoded->hasTransparentIndex);
+}
+
 TEST(GifEncoder, TransparentColourNeedNotOccurInThePicture) {
   const QImage picture = test::BandedPicture(3, 3, 3);
   const auto decoded = DecodeGifBytes(EncodeGifBytes(picture, qRgb(1, 2, 3)));

@@ -9,7 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -80,7 +80,8 @@ TEST_F(WorldMapEditorTest, TheListHoldsTheTwentyOneEntriesWithTheFirstSelected) 
   EXPECT_EQ(List().item(0)->text(), QString::fromUtf8("  .  空白"));
   EXPECT_EQ(List().item(20)->text(), QString::fromUtf8("  3  横の道"));
   EXPECT_EQ(List().currentRow(), 0);
-  EXPECT_TRUE(QFontInfo(List().font()).fixedPitch());
+  // The system's fixed font, whatever font the machine resolves it to.
+  EXPECT_EQ(List().font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
   EXPECT_EQ(editor.findChild<QPushButton*>("Button1")->text(), QString::fromUtf8("地図画像の更新"));
 }
 

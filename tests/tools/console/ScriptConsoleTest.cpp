@@ -8,7 +8,7 @@
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,7 +122,8 @@ TEST_F(ScriptConsoleTest, TheWindowAsItOpens) {
   ASSERT_EQ(items.size(), 2);
   EXPECT_EQ(items[0]->text(), "開く(&O)");
   EXPECT_EQ(items[1]->text(), "保存(&S)");
-  EXPECT_TRUE(QFontInfo(console->memo1().font()).fixedPitch());
+  // The system's fixed font, whatever font the machine resolves it to.
+  EXPECT_EQ(console->memo1().font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
   console->Button1Click(); // the initial text does nothing
   EXPECT_EQ(Caption(), kRun);

@@ -111,8 +111,13 @@ std::string MapScriptHost::ErrorProc(int errorCode) {
   return errorCode == kUnknownRoutine ? Sjis("ユーザー定義手続き/関数の内部エラーです。") : std::string();
 }
 
-// A cell outside the grids is left alone. A changed cell marks the document
-// modified, so that closing the editor offers to save what the script drew.
+void MapScriptHost::WriteCell(int, int x, int y, TileCode code) {
+  doc_.SetCell(x, y, code);
+  doc_.SetModified(true);
+}
+
+// A cell outside the grids is left alone; a cell that already holds the code
+// is not written.
 void MapScriptHost::SetMapValue(std::int64_t x, std::int64_t y, std::int64_t stage, std::string_view moji) {
   if (!InGrid(x, y, stage)) return;
   const CurrentStageScope scope(doc_, static_cast<int>(stage));
@@ -120,8 +125,7 @@ void MapScriptHost::SetMapValue(std::int64_t x, std::int64_t y, std::int64_t sta
   const int column = static_cast<int>(x);
   const int row = static_cast<int>(y);
   if (doc_.GetCell(column, row) == code) return;
-  doc_.SetCell(column, row, code);
-  doc_.SetModified(true);
+  WriteCell(static_cast<int>(stage), column, row, code);
 }
 
 // A cell outside the grids reads as the empty cell, as a stage outside 0..3 does.

@@ -13,6 +13,7 @@
 // around the host (the console window, the command-line runner).
 
 #include "tools/script/ScriptHost.h"
+#include "document/TileCode.h"
 #include "tools/script/TPoorPascal.h"
 
 #include <cstdint>
@@ -66,6 +67,10 @@ class MapScriptHost : public script::ScriptHost {
   virtual void ShowMessage(std::string_view message) = 0;
   // Scrolls the map view; x is within 0..kMaxScrollX and y within 0..kMaxScrollY.
   virtual void SetScrollPosition(int x, int y) = 0;
+  // Stores a changed cell (the stage is current while this runs): through
+  // SetCell, marking the document modified so that closing offers to save
+  // what the script drew. The editor sends it through its edit layer.
+  virtual void WriteCell(int stage, int x, int y, TileCode code);
 
  private:
   void SetMapValue(std::int64_t x, std::int64_t y, std::int64_t stage, std::string_view moji);

@@ -1,0 +1,226 @@
+#include "app/ftp/FtpWindow.h"
+
+#include "app/ftp/FtpIcons.h"
+#include "formats/PathText.h"
+#include "net/core/FtpError.h"
+#include "net/core/FtpProgressText.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace zt {
+
+FtpWindow::FtpWindow(FtpWindowServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window), services_(std::move(services)) {
+  setObjectName("FtpWindow");
+  setWindowTitle(QString::fromUtf8("FTP"));
+  BuildControls();
+  BindClientEvents();
+  // FormCreate: the client opens with the window, with its two time-outs.
+  client_.Open();
+  client_.SetTimeout(FtpTimeout::Connect, 5000);
+  client_.SetTimeout(FtpTimeout::Receive, 10000);
+  resize(640, 480);
+}
+
+void FtpWindow::BuildControls() {
+  auto* layout = new QVBoxLayout(this);
+  label1_ = new QLabel(this);
+  layout->addWidget(label1_);
+
+  auto* bar = new QToolBar(this);
+  QAction* up = bar->addAction(FtpIconPicture(FtpIcon::Folder), QString::fromUtf8("上へ"));
+  up->setObjectName("ToolButton1");
+  QAction* make = bar->addAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QString());
+  make->setObjectName("ToolButton2");
+  make->setToolTip(QString::fromUtf8("フォルダの作成"));
+  current_ = new QLabel(bar);
+  bar->addWidget(current_);
+  layout->addWidget(bar);
+  connect(up, &QAction::triggered, this, [this] { Guard([this] { ToolButton1Click(); }); });
+  connect(make, &QAction::triggered, this, [this] { Guard([this] { ToolButton2Click(); }); });
+
+  auto* splitter = new QSplitter(this);
+  auto* left = new QWidget(splitter);
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  leftLayout->addWidget(new QLabel(QString::fromUtf8("HTMLのファイル名"), left));
+  edit1_ = new QLineEdit(QStringLiteral("*.html"), left);
+  leftLayout->addWidget(edit1_);
+  leftLayout->addWidget(new QLabel(QString::fromUtf8("他にアップロードされるファイル"), left));
+  upfile_ = new QListWidget(left);
+  leftLayout->addWidget(upfile_);
+  auto* send = new QPushButton(QString::fromUtf8("アップロード→"), left);
+  send->setObjectName("Button1");
+  leftLayout->addWidget(send);
+  connect(send, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
+  connect(upfile_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    services_.openLocal(services_.uploadRequest().htmlDir + item->text().toStdString());
+  });
+
+  listView1_ = new QTreeWidget(splitter);
+  listView1_->setRootIsDecorated(false);
+  listView1_->setHeaderLabels({QString::fromUtf8("ファイル名"), QString::fromUtf8("サイズ"), QString::fromUtf8("種類")});
+  listView1_->header()->resizeSection(0, 220);
+  listView1_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(listView1_, &QTreeWidget::itemDoubleClicked, this, [this] { Guard([this] { ListView1DblClick(); }); });
+  splitter->setStretchFactor(1, 2);
+  layout->addWidget(splitter, 1);
+
+  popupMenu1_ = new QMenu(this);
+  QAction* remove = popupMenu1_->addAction(QString::fromUtf8("削除(&D)"));
+  QAction* refresh = popupMenu1_->addAction(QString::fromUtf8("最新の情報に更新(&R)"));
+  connect(remove, &QAction::triggered, this, [this] { Guard([this] { Delete1Click(); }); });
+  connect(refresh, &QAction::triggered, this, [this] { Guard([this] { ListAgain(); }); });
+  connect(listView1_, &QWidget::customContextMenuRequested, this, [this, remove](const QPoint& at) {
+    remove->setEnabled(listView1_->currentItem() && listView1_->currentItem()->isSelected());
+    popupMenu1_->popup(listView1_->viewport()->mapToGlobal(at));
+  });
+
+  stat_ = new QStatusBar(this);
+  layout->addWidget(stat_);
+}
+
+void FtpWindow::BindClientEvents() {
+  client_.onChangeDirectory = [this] { current_->setText(QString::fromStdString(client_.GetCurrentDirectory())); };
+  client_.onUpload = [this](FtpProgress&) { SetStatus(kFtpUploadStarts); };
+  client_.onUploading = [this](FtpProgress& p) { SetStatus(UploadingText(p.finished, p.fileSize)); };
+  client_.onUploaded = [this](FtpProgress&) { SetStatus(kFtpUploaded); };
+  client_.onDownloading = [this](FtpProgress& p) { SetStatus(DownloadingText(p.finished, p.fileSize)); };
+  client_.onFind = [this](const FtpEntry& entry, bool&) { rows_.Add(entry); };
+}
+
+void FtpWindow::SetStatus(const std::string& text) {
+  stat_->showMessage(QString::fromStdString(text));
+  stat_->repaint();
+}
+
+QString FtpWindow::statusText() const { return stat_->currentMessage(); }
+
+void FtpWindow::Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const FtpError& e) {
+    services_.notify(e.FullText());
+  } catch (const std::exception& e) {
+    services_.notify(e.what());
+  }
+}
+
+void FtpWindow::PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings) {
+  listView1_->clear();
+  client_.userName = settings.userName;
+  client_.password = settings.password;
+  client_.address = settings.server;
+  client_.port = settings.port;
+  client_.passive = settings.passive;
+  client_.tls = settings.tls;
+  client_.SetConnected(true);
+  upfile_->clear();
+  for (const UploadChoice& choice : CompanionFiles(doc)) {
+    auto* item = new QListWidgetItem(QString::fromStdString(choice.name), upfile_);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(choice.checked ? Qt::Checked : Qt::Unchecked);
+  }
+  client_.SetCurrentDirectory(settings.current);
+  ListAgain();
+  label1_->setText(QString::fromStdString(settings.server + " " + settings.userName));
+}
+
+void FtpWindow::ListAgain() {
+  listView1_->clear();
+  rows_.Clear();
+  try {
+    client_.FindFiles();
+  } catch (...) {
+    ShowRows();
+    throw;
+  }
+  ShowRows();
+}
+
+void FtpWindow::ShowRows() {
+  listView1_->clear();
+  for (const FtpListingRow& row : rows_.rows()) {
+    auto* item = new QTreeWidgetItem(listView1_, {QString::fromStdString(row.name), QString::fromStdString(row.size),
+                                                  QString::fromStdString(row.kind)});
+    item->setIcon(0, FtpIconPicture(row.icon));
+  }
+}
+
+void FtpWindow::Button1Click() {
+  FtpUploadRequest request = services_.uploadRequest();
+  request.pageName = edit1_->text().toStdString();
+  request.choices.clear();
+  for (int i = 0; i < upfile_->count(); ++i)
+    request.choices.push_back({upfile_->item(i)->text().toStdString(), upfile_->item(i)->checkState() == Qt::Checked});
+  RunFtpUpload(client_, services_.document(), request);
+  ListAgain();
+  SetStatus(kFtpUploadRunDone);
+}
+
+std::optional<FtpListingRow> FtpWindow::SelectedRow() const {
+  QTreeWidgetItem* item = listView1_->currentItem();
+  if (!item || !item->isSelected()) return std::nullopt;
+  const int index = listView1_->indexOfTopLevelItem(item);
+  if (index < 0 || index >= static_cast<int>(rows_.rows().size())) return std::nullopt;
+  return rows_.rows()[static_cast<std::size_t>(index)];
+}
+
+void FtpWindow::ListView1DblClick() {
+  const auto row = SelectedRow();
+  if (!row) return;
+  if (row->IsDirectory()) {
+    client_.SetCurrentDirectory(row->name);
+    ListAgain();
+    return;
+  }
+  // The "tmp" folder is made when missing, so the first download works.
+  QDir().mkpath(QString::fromStdString(services_.programFolder + "tmp"));
+  const std::string local = services_.programFolder + "tmp/tmp" + ExtractFileExt(row->name);
+  client_.Download(local, row->name);
+  SetStatus(DownloadedText(local));
+  services_.openLocal(local);
+}
+
+void FtpWindow::ToolButton1Click() {
+  client_.SetCurrentDirectory("..");
+  ListAgain();
+}
+
+void FtpWindow::ToolButton2Click() {
+  const auto name = services_.askText(QString::fromUtf8("フォルダ名を入力してください"));
+  if (!name) return;
+  client_.CreateDirectory(name->toStdString());
+  services_.notify("作成しました-" + name->toStdString());
+  ListAgain();
+}
+
+void FtpWindow::Delete1Click() {
+  const auto row = SelectedRow();
+  if (!row) return;
+  if (!services_.confirmRemove(row->name + "を削除します。よろしいですか？")) return;
+  client_.DeleteFile(row->name);
+  ListAgain();
+}
+
+void FtpWindow::closeEvent(QCloseEvent* event) {
+  client_.SetConnected(false);
+  QWidget::closeEvent(event);
+}
+
+} // namespace zt

@@ -1,0 +1,90 @@
+#pragma once
+// The FTP window: the remote folder of the user's web space with its
+// listing, the page name and the checklist of companion files to upload,
+// and the upload run with its progress in the status bar.
+
+#include "net/FtpClient.h"
+#include "net/FtpUploadRun.h"
+#include "net/core/FtpListingRows.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QStatusBar;
+class QTreeWidget;
+
+namespace zt {
+
+struct FtpConnectionSettings {
+  std::string userName, password, server, current;
+  int port = 21;
+  bool passive = true;
+  bool tls = false;
+};
+
+struct FtpWindowServices {
+  std::function<void(const std::string&)> notify;          // a message box
+  std::function<bool(const std::string&)> confirmRemove;   // Yes/No, caption "Remove"
+  std::function<std::optional<QString>(const QString&)> askText;
+  std::function<void(const std::string&)> openLocal;       // with the desktop's application
+  std::function<const StageDocument&()> document;
+  // Page options, page folder and working folder of an upload run now.
+  std::function<FtpUploadRequest()> uploadRequest;
+  std::string programFolder; // ends in "/"
+};
+
+class FtpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FtpWindow(FtpWindowServices services, QWidget* parent = nullptr);
+
+  // Connects (unless still connected), fills the checklist, changes to the
+  // stored folder and lists it. Throws FtpError; the window is not shown.
+  void PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings);
+
+  void Button1Click();
+  void ListView1DblClick();
+  void ToolButton1Click();
+  void ToolButton2Click();
+  void Delete1Click();
+  void ListAgain();
+
+  FtpClient& client() { return client_; }
+  const FtpListingRows& rows() const { return rows_; }
+  QLineEdit& pageName() { return *edit1_; }
+  QListWidget& checklist() { return *upfile_; }
+  QString statusText() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BindClientEvents();
+  void ShowRows();
+  void SetStatus(const std::string& text);
+  // Runs a handler; a failure is shown, with what the server said.
+  void Guard(const std::function<void()>& handler);
+  std::optional<FtpListingRow> SelectedRow() const;
+
+  FtpWindowServices services_;
+  FtpClient client_;
+  FtpListingRows rows_;
+  QLabel* label1_ = nullptr;
+  QLabel* current_ = nullptr;
+  QLineEdit* edit1_ = nullptr;
+  QListWidget* upfile_ = nullptr;
+  QTreeWidget* listView1_ = nullptr;
+  QStatusBar* stat_ = nullptr;
+  QMenu* popupMenu1_ = nullptr;
+};
+
+} // namespace zt

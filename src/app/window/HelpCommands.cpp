@@ -1,0 +1,56 @@
+#include "app/window/HelpCommands.h"
+
+#include "app/config/AppConfig.h"
+#include "app/shell/DesktopServices.h"
+#include "app/window/CommandTable.h"
+#include "app/window/MainWindow.h"
+#include "formats/PathText.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace zt {
+
+void HelpCommands::Bind(CommandTable& commands) {
+  commands.Bind(Command::N20, [this] { N20Click(); });
+  commands.Bind(Command::ReadmetxtR1, [this] { ReadmetxtR1Click(); });
+  commands.Bind(Command::Help2, [this] { Help2Click(); });
+  commands.Bind(Command::SearchforHelpOn1, [this] { SearchforHelpOn1Click(); });
+}
+
+void HelpCommands::BuildLinksMenu(QMenu& menu) {
+  links_ = ReadLinkFile(window_.config().programFolder() + kLinkFile);
+  menu.clear();
+  for (std::size_t k = 0; k < links_.size(); ++k) {
+    QAction* item = menu.addAction(QString::fromStdString(links_[k].caption));
+    QObject::connect(item, &QAction::triggered, &menu, [this, k] { GotoLink(k); });
+  }
+}
+
+void HelpCommands::Open(const std::string& target) {
+  const QString folder = QString::fromStdString(window_.config().programFolder());
+  window_.desktop().Open(DesktopTarget(QString::fromStdString(target), folder));
+}
+
+void HelpCommands::OpenManual(const char* page) {
+  const std::string path = window_.config().programFolder() + page;
+  if (!FileExists(path)) {
+    window_.dialogs().Notify("ヘルプファイルが見つかりません: " + path);
+    return;
+  }
+  Open(path);
+}
+
+void HelpCommands::N20Click() { Open(window_.config().Read(keys::kSupportUrl)); }
+
+void HelpCommands::ReadmetxtR1Click() { Open(kReadmeFile); }
+
+void HelpCommands::Help2Click() { OpenManual(kManualPage); }
+
+void HelpCommands::SearchforHelpOn1Click() { OpenManual(kKeywordPage); }
+
+void HelpCommands::GotoLink(std::size_t k) {
+  if (k < links_.size()) Open(links_[k].target);
+}
+
+} // namespace zt

@@ -1,0 +1,52 @@
+#pragma once
+// The help menu's manual, keyword index, support page and readme, and the
+// links menu read from "link.txt": each opens in the desktop's application.
+
+#include "app/shell/core/LinkList.h"
+
+#include <string>
+#include <vector>
+
+class QMenu;
+
+namespace zt {
+
+class CommandTable;
+class MainWindow;
+
+// Beside the executable, in the program folder.
+inline constexpr const char* kManualPage = "help/index.htm";
+inline constexpr const char* kKeywordPage = "help/keywords.htm";
+inline constexpr const char* kReadmeFile = "readme.txt";
+inline constexpr const char* kLinkFile = "link.txt";
+
+class HelpCommands {
+ public:
+  explicit HelpCommands(MainWindow& window) : window_(window) {}
+
+  void Bind(CommandTable& commands);
+  // Reads "link.txt" and lists its links in the menu; done once, at start-up.
+  void BuildLinksMenu(QMenu& menu);
+
+  // "サポートページを開く(&S)": the configured support address.
+  void N20Click();
+  // "Readme.txtを開く(&R)".
+  void ReadmetxtR1Click();
+  // "ヘルプ(&H)": the manual's first page.
+  void Help2Click();
+  // "トピックの検索(&F)": the manual's keyword index with its search box.
+  void SearchforHelpOn1Click();
+  void GotoLink(std::size_t k);
+
+  const std::vector<Link>& links() const { return links_; }
+
+ private:
+  void Open(const std::string& target);
+  // A page of the manual; a missing manual is reported.
+  void OpenManual(const char* page);
+
+  MainWindow& window_;
+  std::vector<Link> links_;
+};
+
+} // namespace zt

@@ -1,0 +1,82 @@
+#include "app/window/HistoryCommands.h"
+
+#include "app/config/AppConfig.h"
+#include "app/window/CommandIcons.h"
+#include "app/window/CommandTable.h"
+#include "app/window/MainWindow.h"
+#include "editor/core/DocumentEditor.h"
+#include "editor/edit/HistoryPanel.h"
+#include "editor/edit/MapEditCommands.h"
+#include "editor/map/MapPage.h"
+#include "editor/map/MapView.h"
+
+#include <QAction>
+
+namespace zt {
+namespace {
+
+constexpr int kEveryEdit = 1;
+
+QString Caption(const char* command, const DocumentEdit* step) {
+  QString caption = QString::fromUtf8(command);
+  if (step) caption += QString::fromUtf8(" 「") + QString::fromStdString(step->name) + QString::fromUtf8("」");
+  return caption;
+}
+
+} // namespace
+
+HistoryCommands::HistoryCommands(MainWindow& window) : QObject(&window), window_(window) {}
+
+DocumentEditor& HistoryCommands::editor() { return window_.mapPage().view().editor(); }
+
+bool HistoryCommands::everyEdit() const { return window_.config().Read(keys::kUndoMode) == kEveryEdit; }
+
+void HistoryCommands::Bind() {
+  CommandTable& c = window_.commands();
+  c.Bind(Command::Undo, [this] { Undo(); });
+  c.Bind(Command::Redo, [this] { Redo(); });
+  c.action(Command::Redo)->setIcon(RedoIcon());
+  panel_ = new HistoryPanel(editor(), &window_);
+  window_.addDockWidget(Qt::RightDockWidgetArea, panel_);
+  connect(panel_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible) panel_->Refresh();
+  });
+  editor().onHistoryChanged = [this] { ShowState(); };
+  connect(&window_.mapEdit(), &MapEditCommands::undoAvailable, this, [this] { ShowState(); });
+  ModeChanged();
+}
+
+void HistoryCommands::Undo() {
+  if (everyEdit()) editor().Undo();
+  else window_.mapEdit().Undo();
+}
+
+void HistoryCommands::Redo() {
+  if (everyEdit()) editor().Redo();
+}
+
+void HistoryCommands::ModeChanged() {
+  panel_->setVisible(everyEdit());
+  ShowState();
+}
+
+void HistoryCommands::ShowState() {
+  CommandTable& c = window_.commands();
+  QAction& undo = *c.action(Command::Undo);
+  QAction& redo = *c.action(Command::Redo);
+  if (everyEdit()) {
+    const EditHistory& history = editor().history();
+    undo.setText(Caption("元に戻す(&U)", history.NextUndo()));
+    redo.setText(Caption("やり直し(&R)", history.NextRedo()));
+    undo.setEnabled(history.CanUndo());
+    redo.setEnabled(history.CanRedo());
+  } else {
+    undo.setText(QString::fromUtf8("元に戻す(&U)"));
+    redo.setText(QString::fromUtf8("やり直し(&R)"));
+    undo.setEnabled(window_.mapEdit().canUndo());
+    redo.setEnabled(false);
+  }
+  if (!panel_->isHidden()) panel_->Refresh();
+}
+
+} // namespace zt

@@ -1,0 +1,38 @@
+#pragma once
+// "元に戻す" and "やり直し" and the history panel. With the option "元に戻す"
+// at its first choice, undo takes back the last four pen cells and there is
+// nothing to redo; with "すべての操作" both go through the edit history and
+// the captions name the step.
+
+#include <QObject>
+
+namespace zt {
+
+class DocumentEditor;
+class HistoryPanel;
+class MainWindow;
+
+class HistoryCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit HistoryCommands(MainWindow& window);
+
+  // Binds the two commands and docks the history panel.
+  void Bind();
+  void Undo();
+  void Redo();
+  bool everyEdit() const;
+  // The option may have changed: captions, states and the panel follow.
+  void ModeChanged();
+  HistoryPanel& panel() { return *panel_; }
+
+ private:
+  void ShowState();
+  DocumentEditor& editor();
+
+  MainWindow& window_;
+  HistoryPanel* panel_ = nullptr;
+};
+
+} // namespace zt

@@ -1,0 +1,76 @@
+#include "app/window/NetCommands.h"
+
+#include "app/config/AppConfig.h"
+#include "app/shell/DesktopServices.h"
+#include "app/window/CommandTable.h"
+#include "app/window/FileCommands.h"
+#include "app/window/MainWindow.h"
+#include "app/window/PageControl.h"
+#include "document/ProductInfo.h"
+#include "net/core/HttpMessages.h"
+#include "net/core/NetImport.h"
+#include "net/core/VersionFile.h"
+#include "net/windows/UrlLinkLabel.h"
+#include "net/windows/UrlWindow.h"
+#include "net/windows/VersionWindow.h"
+
+namespace zt {
+
+NetCommands::NetCommands(MainWindow& window)
+    : QObject(&window), window_(window), urlWindow_(new UrlWindow(&window)),
+      versionWindow_(new VersionWindow(&window)) {
+  connect(urlWindow_, &UrlWindow::urlChosen, this, [this](const QString& url) {
+    window_.RunCommand([this, url] {
+      // While another fetch waits the import would be refused: keep the
+      // document's state as it is.
+      if (http_.busy()) {
+        window_.dialogs().Notify(kFetchBusyMessage);
+        return;
+      }
+      window_.document().SetModified(false);
+      ImportPageFromUrl(url.toStdString());
+    });
+  });
+  connect(&versionWindow_->downloadLink(), &UrlLinkLabel::clicked, this,
+          [this](const QString& target) { window_.desktop().Open(QUrl::fromUserInput(target)); });
+}
+
+void NetCommands::Bind() {
+  CommandTable& commands = window_.commands();
+  commands.Bind(Command::GetFromNet, [this] { window_.RunCommand([this] { GetFromNetExecute(); }); });
+  commands.Bind(Command::N6, [this] { window_.RunCommand([this] { N6Click(); }); });
+}
+
+void NetCommands::GetFromNetExecute() {
+  if (window_.currentPage() != kMapPage) {
+    window_.dialogs().Notify("「マップ」タブを選択してから実行してください。");
+    return;
+  }
+  if (!window_.fileCommands().AskToSaveModified()) return;
+  urlWindow_->Present();
+}
+
+void NetCommands::ImportPageFromUrl(const std::string& url) {
+  FileContext context = window_.MakeFileContext();
+  zt::ImportPageFromUrl(window_.document(), url, context, http_);
+}
+
+bool NetCommands::FetchUrlToFile(const std::string& url, const std::string& path) {
+  return FetchPictureFile(http_, window_.dialogs(), url, path);
+}
+
+void NetCommands::N6Click() {
+  CheckLatestVersion();
+  versionWindow_->Present();
+}
+
+void NetCommands::CheckLatestVersion() {
+  const FetchResult result = http_.GetUrlText(window_.config().Read(keys::kVersionUrl));
+  if (!result.ok) window_.dialogs().Notify(result.error);
+  if (result.refused) return; // the window keeps the last check
+  const VersionInfo info = ReadVersionFile(result.text);
+  if (AnnouncesOtherVersion(info, kVersionText)) window_.dialogs().Notify("最新バージョンが出ています。");
+  versionWindow_->ShowVersion(info);
+}
+
+} // namespace zt

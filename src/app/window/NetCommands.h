@@ -1,0 +1,47 @@
+#pragma once
+// The web commands of the main window: "ネット上のHTMLの読み込み(&N)" with
+// its URL window, and "最新バージョン(&N)" with the version window. The
+// one HTTP client of the editor lives here; the page reader fetches missing
+// pictures through it during an import.
+
+#include "net/HttpClient.h"
+
+#include <QObject>
+
+#include <string>
+
+namespace zt {
+
+class MainWindow;
+class UrlWindow;
+class VersionWindow;
+
+class NetCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  // Makes the URL window and the version window.
+  explicit NetCommands(MainWindow& window);
+
+  void Bind();
+
+  void GetFromNetExecute();
+  // The URL window's "&OK": the typed address is read as an untitled page.
+  void ImportPageFromUrl(const std::string& url);
+  void N6Click();
+  void CheckLatestVersion();
+  // The reader's picture fetch during an import; a failure is shown.
+  bool FetchUrlToFile(const std::string& url, const std::string& path);
+
+  HttpClient& http() { return http_; }
+  UrlWindow& urlWindow() { return *urlWindow_; }
+  VersionWindow& versionWindow() { return *versionWindow_; }
+
+ private:
+  MainWindow& window_;
+  HttpClient http_;
+  UrlWindow* urlWindow_;
+  VersionWindow* versionWindow_;
+};
+
+} // namespace zt

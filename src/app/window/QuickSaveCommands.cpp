@@ -1,0 +1,73 @@
+#include "app/window/QuickSaveCommands.h"
+
+#include "app/config/AppConfig.h"
+#include "app/dialogs/WindowPlacement.h"
+#include "app/dialogs/TextInputDialog.h"
+#include "app/shell/ProjectBrowser.h"
+#include "app/shell/core/ProjectKind.h"
+#include "app/shell/core/QuickSaveFolder.h"
+#include "app/window/CommandTable.h"
+#include "app/window/FileCommands.h"
+#include "app/window/MainWindow.h"
+#include "formats/PathText.h"
+#include "formats/ProjectFile.h"
+#include "formats/TextFile.h"
+
+namespace zt {
+
+QuickSaveCommands::QuickSaveCommands(MainWindow& window) : window_(window), browser_(new ProjectBrowser(&window)) {
+  QObject::connect(browser_, &ProjectBrowser::entryClicked, browser_,
+                   [this] { window_.RunCommand([this] { listClick(); }); });
+  QObject::connect(browser_, &ProjectBrowser::openRequested, browser_,
+                   [this] { window_.RunCommand([this] { Button1Click(); }); });
+}
+
+void QuickSaveCommands::Bind(CommandTable& commands) {
+  commands.Bind(Command::ESave, [this] { window_.RunCommand([this] { ESaveExecute(); }); });
+  commands.Bind(Command::EOpen, [this] { window_.RunCommand([this] { EOpenExecute(); }); });
+}
+
+std::string QuickSaveCommands::Folder() const { return QuickSaveFolder(window_.config().Read(keys::kDataDir)); }
+
+void QuickSaveCommands::ESaveExecute() {
+  const auto name = window_.textInput().Ask(QString::fromUtf8("保存する名前（任意）を入力してください。"));
+  if (!name) return;
+  const std::string path = PrepareQuickSavePath(Folder(), name->toStdString());
+  if (FileExists(path)) {
+    const Answer answer =
+        window_.dialogs().Ask({"確認", "上書きします。よろしいですか？\n\n- " + path, Buttons::YesNo, Icon::None});
+    if (answer != Answer::Yes) return;
+  }
+  FileContext context = window_.MakeFileContext();
+  if (!WriteProject(window_.document(), path, {}, context)) return;
+  window_.SetStatusText(QString::fromStdString("保存しました - " + path));
+}
+
+void QuickSaveCommands::EOpenExecute() {
+  browser_->Fill(ListQuickSaves(Folder()));
+  if (!browser_->isVisible()) {
+    browser_->adjustSize();
+    CentreOnScreen(*browser_);
+  }
+  browser_->show();
+  browser_->raise();
+  browser_->activateWindow();
+}
+
+void QuickSaveCommands::listClick() {
+  const auto entry = browser_->selected();
+  if (!entry) return;
+  browser_->ShowKind(QString::fromStdString(ProjectKindLabel(ReadTextLines(Folder() + entry->fileName))));
+}
+
+void QuickSaveCommands::Button1Click() {
+  const auto entry = browser_->selected();
+  if (!entry) return;
+  // Unsaved changes are given up without a question. A read that fails with
+  // an error leaves the browser open (the error ends this command here); a
+  // read that stopped, at a wrong password say, hides it.
+  window_.fileCommands().OpenByExtension(Folder() + entry->fileName);
+  browser_->hide();
+}
+
+} // namespace zt

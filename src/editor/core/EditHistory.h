@@ -1,0 +1,49 @@
+#pragma once
+// The undo and redo history of every edit: the steps in order and how many
+// of them are applied now. Undoing and then editing drops the undone steps.
+// The history also knows where the document was last saved, so that
+// undoing back to that point can clear the modified mark.
+
+#include "editor/core/DocumentEdit.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace zt {
+
+class EditHistory {
+ public:
+  // A new step after the applied ones; undone steps are dropped.
+  void Record(DocumentEdit edit);
+  // Adds the changes to the newest step (a pen stroke in progress); a new
+  // step when nothing can be extended.
+  void Extend(const DocumentEdit& edit);
+
+  bool CanUndo() const { return position_ > 0; }
+  bool CanRedo() const { return position_ < steps_.size(); }
+  // The step to undo (its inverse is applied) or to redo; moves the position.
+  const DocumentEdit* TakeUndo();
+  const DocumentEdit* TakeRedo();
+  const DocumentEdit* NextUndo() const { return CanUndo() ? &steps_[position_ - 1] : nullptr; }
+  const DocumentEdit* NextRedo() const { return CanRedo() ? &steps_[position_] : nullptr; }
+
+  const std::vector<DocumentEdit>& steps() const { return steps_; }
+  // How many steps are applied.
+  std::size_t position() const { return position_; }
+
+  // The document was saved (or read) with the steps applied as they are now.
+  void MarkSaved() { saved_ = position_; }
+  // Whether the applied steps are those of the last save.
+  bool AtSavedState() const { return saved_ == position_; }
+  // A new or read document: no steps, and it counts as saved.
+  void Clear();
+
+  std::size_t MemoryUse() const;
+
+ private:
+  std::vector<DocumentEdit> steps_;
+  std::size_t position_ = 0;
+  std::optional<std::size_t> saved_ = 0; // empty: the saved state was dropped
+};
+
+} // namespace zt

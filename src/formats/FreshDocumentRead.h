@@ -1,0 +1,31 @@
+#pragma once
+// Every read of a document goes through here: the file is read into a fresh
+// copy of the open document, and the copy replaces the open document only
+// when the read completes. A read that stops (an error, "いいえ" at the error
+// question, a wrong password, an old version) leaves the open document and
+// the window exactly as they were.
+
+#include "formats/FileContext.h"
+#include "formats/HtmlReader.h"
+
+#include <functional>
+
+namespace zt {
+
+class StageDocument;
+
+// Reads into the document it is given; what it asks of the editor (and the
+// log lines and status texts it writes) is held back until it has completed.
+using DocumentRead = std::function<ReadOutcome(StageDocument& fresh, FileContext& context)>;
+
+// Runs `read` on a copy of `doc` (the copy starts with everything `doc`
+// holds, so values a reader does not touch keep theirs). On completion the
+// copy replaces `doc`, the editor is told (`DocumentReplaced`), and the
+// held-back hooks run. An exception from `read` passes through unchanged.
+ReadOutcome ReadIntoFreshDocument(StageDocument& doc, FileContext& context, const DocumentRead& read);
+
+// Moves `fresh` into `doc`, keeping `doc`'s observers; the modified observer
+// hears of a changed flag.
+void ReplaceDocument(StageDocument& doc, StageDocument&& fresh);
+
+} // namespace zt

@@ -1,0 +1,112 @@
+#include "net/FtpDataChannel.h"
+
+#include "net/FtpActiveListener.h"
+#include "net/FtpLinkError.h"
+#include "net/SocketWait.h"
+#include "net/TlsTrust.h"
+
+namespace zt {
+namespace {
+
+// Send waits while more than this is queued and not yet on the wire.
+constexpr qint64 kHighWater = 512 * 1024;
+
+bool Closed(const QAbstractSocket& socket) { return socket.state() == QAbstractSocket::UnconnectedState; }
+
+} // namespace
+
+FtpDataChannel::FtpDataChannel(Timeouts timeouts, QString tlsPeerName)
+    : timeouts_(timeouts), tlsPeerName_(std::move(tlsPeerName)) {}
+
+FtpDataChannel::~FtpDataChannel() { Abort(); }
+
+void FtpDataChannel::ConnectTo(const QHostAddress& host, quint16 port) {
+  ownSocket_ = std::make_unique<QSslSocket>();
+  socket_ = ownSocket_.get();
+  socket_->connectToHost(host, port);
+  const bool settled = WaitUntil(*socket_, timeouts_.connectMs, [this] {
+    return socket_->state() == QAbstractSocket::ConnectedState || Closed(*socket_);
+  });
+  if (!settled || Closed(*socket_)) {
+    const std::string why = settled ? socket_->errorString().toStdString() : "data connection timed out";
+    Abort();
+    throw FtpLinkError(why);
+  }
+  StartTlsIfWanted();
+}
+
+quint16 FtpDataChannel::Listen(const QHostAddress& local) {
+  listener_ = std::make_unique<FtpActiveListener>();
+  if (!listener_->listen(local, 0)) throw FtpLinkError(listener_->errorString().toStdString());
+  return listener_->serverPort();
+}
+
+void FtpDataChannel::Accept() {
+  if (!WaitUntil(*listener_, timeouts_.connectMs, [this] { return listener_->hasPendingConnections(); }))
+    throw FtpLinkError("the server did not open the data connection in time");
+  socket_ = static_cast<QSslSocket*>(listener_->nextPendingConnection());
+  listener_->close();
+  StartTlsIfWanted();
+}
+
+void FtpDataChannel::StartTlsIfWanted() {
+  if (tlsPeerName_.isEmpty()) return;
+  socket_->setSslConfiguration(TrustingSslConfiguration());
+  socket_->setPeerVerifyName(tlsPeerName_);
+  // Remembered: a socket no longer reports encryption once it has closed.
+  QObject::connect(socket_, &QSslSocket::encrypted, [this] { wasEncrypted_ = true; });
+  // Writes made before the handshake ends are held and sent encrypted after it.
+  socket_->startClientEncryption();
+}
+
+qint64 FtpDataChannel::Unsent() const { return socket_->bytesToWrite() + socket_->encryptedBytesToWrite(); }
+
+void FtpDataChannel::Send(const char* bytes, qint64 size) {
+  if (Closed(*socket_)) throw FtpLinkError("the data connection was closed");
+  socket_->write(bytes, size);
+  if (Unsent() <= kHighWater) return;
+  if (!WaitUntil(*socket_, timeouts_.receiveMs, [this] { return Unsent() <= kHighWater / 2 || Closed(*socket_); }))
+    throw FtpLinkError("the data connection stalled");
+  if (Closed(*socket_)) throw FtpLinkError("the data connection was closed");
+}
+
+void FtpDataChannel::FinishSending() {
+  if (!WaitUntil(*socket_, timeouts_.receiveMs, [this] {
+        const bool handshaking = !tlsPeerName_.isEmpty() && !socket_->isEncrypted();
+        return (!handshaking && Unsent() == 0) || Closed(*socket_);
+      }))
+    throw FtpLinkError("the data connection stalled");
+  if (Closed(*socket_)) throw FtpLinkError("the data connection was closed before all was sent");
+  socket_->disconnectFromHost();
+  if (!WaitUntil(*socket_, timeouts_.receiveMs, [this] { return Closed(*socket_); }))
+    throw FtpLinkError("the data connection did not close");
+}
+
+std::string FtpDataChannel::ReceiveAll(const std::function<void(qint64)>& received) {
+  std::string data;
+  const auto take = [&] {
+    const QByteArray block = socket_->readAll();
+    if (block.isEmpty()) return;
+    data.append(block.constData(), static_cast<std::size_t>(block.size()));
+    received(block.size());
+  };
+  for (;;) {
+    const bool woke = WaitUntil(*socket_, timeouts_.receiveMs, [this] {
+      return socket_->bytesAvailable() > 0 || Closed(*socket_);
+    });
+    if (!woke) throw FtpLinkError("no data from the server in time");
+    take();
+    if (Closed(*socket_)) break;
+  }
+  take();
+  if (!tlsPeerName_.isEmpty() && !wasEncrypted_)
+    throw FtpLinkError("the data connection was not protected: " + socket_->errorString().toStdString());
+  return data;
+}
+
+void FtpDataChannel::Abort() {
+  if (socket_) socket_->abort();
+  if (listener_) listener_->close();
+}
+
+} // namespace zt

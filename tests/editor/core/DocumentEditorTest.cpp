@@ -1,0 +1,176 @@
+// The edit layer and its undo/redo history, checked against the grid.
+
+#include "editor/core/DocumentEditor.h"
+
+#include "document/StageDocument.h"
+#include "editor/core/FloodFill.h"
+
+#include <gtest/gtest.h>
+
+namespace zt {
+namespace {
+
+struct Cell {
+  int stage, x, y;
+};
+// The cells the history table watches: two of stage 1, one of stage 2.
+constexpr Cell kA{0, 1, 1}, kB{0, 2, 2}, kC{1, 1, 1};
+
+CellChange Change(Cell c, TileCode after) {
+  return {static_cast<std::uint8_t>(c.stage), static_cast<std::uint8_t>(c.x), static_cast<std::uint8_t>(c.y), 0,
+          after};
+}
+
+DocumentEdit Edit(std::string name, std::vector<CellChange> cells) { return {std::move(name), std::move(cells), {}}; }
+
+class DocumentEditorTest : public ::testing::Test {
+ protected:
+  DocumentEditorTest() {
+    editor.AddListener([this](const DocumentEdit& edit) { heard.push_back(edit); });
+  }
+  TileCode At(Cell c) const { return doc.stages[static_cast<std::size_t>(c.stage)].at(c.x, c.y); }
+
+  StageDocument doc;
+  DocumentEditor editor{doc};
+  std::vector<DocumentEdit> heard;
+};
+
+TEST_F(DocumentEditorTest, UndoAndRedoFollowTheEditsStepByStep) {
+  enum Op { Apply, Undo, Redo };
+  struct Step {
+    Op op;
+    DocumentEdit edit;
+    TileCode a, b, c; // the watched cells afterwards
+    bool modified, canUndo, canRedo;
+  } steps[] = {
+      {Apply, Edit("ペン", {Change(kA, 5)}), 5, 0, 0, true, true, false},
+      {Apply, Edit("塗りつぶし", {Change(kA, 6), Change(kB, 6)}), 6, 6, 0, true, true, false},
+      {Apply, Edit("貼り付け", {Change(kC, 7)}), 6, 6, 7, true, true, false}, // another stage than the current one
+      {Undo, {}, 6, 6, 0, true, true, true},
+      {Undo, {}, 5, 0, 0, true, true, true},
+      {Redo, {}, 6, 6, 0, true, true, true},
+      {Apply, Edit("迷路作成", {Change(kB, 9)}), 6, 9, 0, true, true, false}, // the undone paste is dropped
+      {Redo, {}, 6, 9, 0, true, true, false},
+      {Undo, {}, 6, 6, 0, true, true, true},
+      {Undo, {}, 5, 0, 0, true, true, true},
+      {Undo, {}, 0, 0, 0, false, false, true}, // back where the document was read
+      {Undo, {}, 0, 0, 0, false, false, true},
+      {Redo, {}, 5, 0, 0, true, true, true},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE("step " + std::to_string(++n));
+    switch (s.op) {
+      case Apply: editor.Apply(s.edit); break;
+      case Undo: editor.Undo(); break;
+      case Redo: editor.Redo(); break;
+    }
+    EXPECT_EQ(At(kA), s.a);
+    EXPECT_EQ(At(kB), s.b);
+    EXPECT_EQ(At(kC), s.c);
+    EXPECT_EQ(doc.modified(), s.modified);
+    EXPECT_EQ(editor.history().CanUndo(), s.canUndo);
+    EXPECT_EQ(editor.history().CanRedo(), s.canRedo);
+    EXPECT_EQ(doc.currentStage, 0);
+  }
+  ASSERT_EQ(editor.history().steps().size(), 3u);
+  EXPECT_EQ(editor.history().steps()[2].name, "迷路作成");
+}
+
+TEST_F(DocumentEditorTest, ListenersHearEachEditOnceWithItsCells) {
+  editor.Apply(Edit("ペン", {Change(kA, 5), Change(kC, 3)}));
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].cells, (std::vector<CellChange>{{0, 1, 1, 0, 5}, {1, 1, 1, 0, 3}}));
+
+  // Cells that already hold the code are no change; an edit of only those
+  // is no edit at all.
+  editor.Apply(Edit("ペン", {Change(kA, 5)}));
+  EXPECT_EQ(heard.size(), 1u);
+  EXPECT_EQ(editor.history().steps().size(), 1u);
+
+  editor.Undo();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[1].cells, (std::vector<CellChange>{{1, 1, 1, 3, 0}, {0, 1, 1, 5, 0}}));
+
+  doc.world.at(3, 4) = 2;
+  editor.Apply({"ワールドマップ", {}, {{3, 4, 0, 7}}});
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[2].world, (std::vector<WorldCellChange>{{3, 4, 2, 7}}));
+  editor.Undo();
+  EXPECT_EQ(doc.world.at(3, 4), 2);
+}
+
+TEST_F(DocumentEditorTest, AnAlgorithmsWritesBecomeOneStep) {
+  doc.currentStage = 2;
+  for (int x = 0; x < 10; ++x) doc.stages[2].at(x, 5) = 1; // a wall across the fill
+  const StageGrid before = doc.stages[2];
+  const std::size_t changed =
+      editor.Record("塗りつぶし", [](StageDocument& d) { zt::FloodFill(d, {0, 0}, 4, std::nullopt); });
+  EXPECT_GT(changed, 0u);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].cells.size(), changed);
+  EXPECT_EQ(heard[0].cells[0].stage, 2);
+  EXPECT_TRUE(doc.modified());
+  EXPECT_EQ(editor.history().steps().size(), 1u);
+  doc.currentStage = 0; // undo restores the stage it was recorded in
+  editor.Undo();
+  EXPECT_EQ(doc.stages[2], before);
+  EXPECT_EQ(doc.currentStage, 0);
+
+  EXPECT_EQ(editor.Record("迷路作成", [](StageDocument&) {}), 0u);
+  EXPECT_FALSE(editor.history().CanUndo());
+}
+
+TEST_F(DocumentEditorTest, AStrokeIsOneStepAndUndoesToItsFirstValues) {
+  doc.stages[0].at(1, 1) = 8;
+  editor.BeginStep();
+  editor.Apply(Edit("ペン", {Change(kA, 5)}));
+  editor.Apply(Edit("ペン", {Change(kB, 5)}));
+  editor.Apply(Edit("ペン", {Change(kA, 6)})); // the same cell again
+  editor.EndStep();
+  editor.Apply(Edit("ペン", {Change(kC, 5)}));
+  ASSERT_EQ(editor.history().steps().size(), 2u);
+  editor.Undo();
+  editor.Undo();
+  EXPECT_EQ(At(kA), 8);
+  EXPECT_EQ(At(kB), 0);
+  EXPECT_EQ(At(kC), 0);
+}
+
+TEST_F(DocumentEditorTest, TheModifiedMarkFollowsTheLastSave) {
+  editor.Apply(Edit("ペン", {Change(kA, 5)}));
+  editor.MarkSaved();
+  doc.SetModified(false);
+  editor.Apply(Edit("ペン", {Change(kA, 6)}));
+  EXPECT_TRUE(doc.modified());
+  editor.Undo();
+  EXPECT_FALSE(doc.modified());
+  editor.Undo();
+  EXPECT_TRUE(doc.modified());
+  editor.JumpTo(2);
+  EXPECT_EQ(At(kA), 6);
+  editor.JumpTo(1);
+  EXPECT_FALSE(doc.modified());
+
+  // Editing after undoing past the save drops the saved state for good.
+  editor.Undo();
+  editor.Apply(Edit("ペン", {Change(kB, 5)}));
+  editor.Undo();
+  EXPECT_TRUE(doc.modified());
+
+  editor.Reset();
+  EXPECT_FALSE(editor.history().CanUndo());
+  EXPECT_FALSE(editor.history().CanRedo());
+}
+
+TEST_F(DocumentEditorTest, AStepStoresOnlyItsChangedCells) {
+  // 10,000 pen steps of one cell each: far below a copy of the stage per step.
+  for (int i = 0; i < 10000; ++i)
+    editor.Apply(Edit("ペン", {Change({0, i % kStageWidth, (i / kStageWidth) % kStageHeight},
+                                      static_cast<TileCode>(1 + i / kStageCells))}));
+  EXPECT_EQ(editor.history().steps().size(), 10000u);
+  EXPECT_LT(editor.history().MemoryUse(), 10000u * 200u);
+}
+
+} // namespace
+} // namespace zt

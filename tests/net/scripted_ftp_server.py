@@ -1,0 +1,162 @@
+#!/usr/bin/python3
+"""A scripted FTP server on 127.0.0.1 that misbehaves as a test asks.
+
+Usage: scripted_ftp_server.py SCENARIO
+Prints its port, serves one client after another until standard input closes.
+Scenarios:
+  refuse-login    PASS is answered 530
+  stor-fails      STOR takes the data, then answers 552
+  retr-breaks     RETR sends part of the file, then answers 426
+  stall           the listing command gets no answer at all
+  pasv-elsewhere  PASV names another host than the one the client reached
+  epsv-only       PASV is refused, EPSV works
+  empty-dir       LIST sends no line
+  no-files        LIST is answered "550 No files found"
+  odd-listing     LIST sends lines of many forms, some unreadable
+"""
+import socket
+import sys
+import threading
+
+SCENARIO = sys.argv[1]
+
+ODD_LISTING = (
+    "total 5\r\n"
+    "drwxr-xr-x   2 user group 4096 Jan 01 12:00 .\r\n"
+    "drwxr-xr-x   2 user group 4096 Jan 01 12:00 ..\r\n"
+    "-rw-r--r--   1 user group 1024 Jan 01 12:00 Title.GIF\r\n"
+    "this line means nothing\r\n"
+    "01-31-20  09:15PM       <DIR>          old stuff\r\n"
+    "lrwxrwxrwx   1 user group   11 Feb  2  2020 link.htm -> page.htm\r\n"
+    "dr-xr-xr-x   2 user group    0 Feb  2  2020 sealed\r\n"
+    "01-31-20  09:15PM              77 notes.txt\r\n"
+)
+
+
+class Session:
+    def __init__(self, conn):
+        self.conn = conn
+        self.file = conn.makefile("rb")
+        self.listener = None
+        self.active = None  # the client's address after PORT
+
+    def reply(self, text):
+        self.conn.sendall((text + "\r\n").encode())
+
+    def open_passive(self, shown_host):
+        self.active = None
+        self.listener = socket.socket()
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(1)
+        port = self.listener.getsockname()[1]
+        return "227 Entering Passive Mode (%s,%d,%d)" % (shown_host.replace(".", ","), port // 256, port % 256)
+
+    def data(self):
+        if self.active:
+            return socket.create_connection(self.active, timeout=5)
+        self.listener.settimeout(5)
+        conn, _ = self.listener.accept()
+        self.listener.close()
+        return conn
+
+    def run(self):
+        self.reply("220 scripted server")
+        while True:
+            line = self.file.readline()
+            if not line:
+                return
+            words = line.decode().rstrip("\r\n").split(" ", 1)
+            command = words[0].upper()
+            argument = words[1] if len(words) > 1 else ""
+            if not self.handle(command, argument):
+                return
+
+    def handle(self, command, argument):
+        if command == "USER":
+            self.reply("331 password please")
+        elif command == "PASS":
+            self.reply("530 Login incorrect." if SCENARIO == "refuse-login" else "230 welcome")
+        elif command == "FEAT":
+            self.reply("211-Features:\r\n UTF8\r\n211 End")
+        elif command == "PWD":
+            self.reply('257 "/www" is the current directory')
+        elif command in ("CWD", "CDUP", "TYPE"):
+            self.reply("250 ok" if command != "TYPE" else "200 ok")
+        elif command == "PASV":
+            if SCENARIO == "epsv-only":
+                self.reply("502 PASV not implemented")
+            else:
+                self.reply(self.open_passive("10.255.255.1" if SCENARIO == "pasv-elsewhere" else "127.0.0.1"))
+        elif command == "PORT":
+            numbers = [int(n) for n in argument.split(",")]
+            self.active = (".".join(map(str, numbers[:4])), numbers[4] * 256 + numbers[5])
+            self.reply("200 PORT ok")
+        elif command == "EPSV":
+            self.open_passive("127.0.0.1")
+            self.reply("229 Entering Extended Passive Mode (|||%d|)" % self.listener.getsockname()[1])
+        elif command == "LIST":
+            return self.listing()
+        elif command == "STOR":
+            self.reply("150 send it")
+            conn = self.data()
+            while conn.recv(65536):
+                pass
+            conn.close()
+            self.reply("552 Quota exceeded." if SCENARIO == "stor-fails" else "226 stored")
+        elif command == "RETR":
+            self.reply("150 here it comes")
+            conn = self.data()
+            conn.sendall(b"x" * 10000)
+            conn.close()
+            self.reply("426 Connection closed; transfer aborted." if SCENARIO == "retr-breaks" else "226 sent")
+        elif command == "QUIT":
+            self.reply("221 bye")
+            return False
+        else:
+            self.reply("502 not implemented")
+        return True
+
+    def listing(self):
+        if SCENARIO == "stall":
+            threading.Event().wait()  # never answers; the client's time-out ends it
+        if SCENARIO == "no-files":
+            self.reply("550 No files found")
+            return True
+        self.reply("150 listing")
+        conn = self.data()
+        if SCENARIO == "odd-listing":
+            conn.sendall(ODD_LISTING.encode())
+        elif SCENARIO != "empty-dir":
+            conn.sendall(b"-rw-r--r-- 1 user group 5 Jan 01 12:00 page.htm\r\n")
+        conn.close()
+        self.reply("226 done")
+        return True
+
+
+def serve(conn):
+    try:
+        Session(conn).run()
+    except OSError:
+        pass
+    finally:
+        conn.close()
+
+
+def main():
+    server = socket.socket()
+    server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    server.bind(("127.0.0.1", 0))
+    server.listen(5)
+    print(server.getsockname()[1], flush=True)
+
+    def accept_loop():
+        while True:
+            conn, _ = server.accept()
+            threading.Thread(target=serve, args=(conn,), daemon=True).start()
+
+    threading.Thread(target=accept_loop, daemon=True).start()
+    sys.stdin.read()
+
+
+if __name__ == "__main__":
+    main()
