@@ -6,12 +6,13 @@
 #include "app/window/RelatedFilesPanel.h"
 #include "document/Cp932Codec.h"
 #include "formats/TextFile.h"
+#include "support/ScriptedDesktop.h"
+#include "support/TempDir.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QTest>
 
 #include <filesystem>
 
@@ -92,35 +93,51 @@ TEST_F(HelpCommandsTest, TheShippedLinksFileListsTheManualAndThePageFolder) {
   }
 }
 
-class RelatedFilesTest : public MainWindowFixture {
+// The panel on its own, clicked as a user clicks: a press and release, and
+// for a double click a second press that arrives as a double click.
+class RelatedFilesTest : public ::testing::Test {
  protected:
-  RelatedFilesTest() {
-    Window();
-    home.Write("html/title.gif", "GIF89a");
-    panel().SetFiles({home.file("html/title.gif"), home.file("html/missing.gif")}, home.dir() + "html/");
+  RelatedFilesTest() : panel(desktop, nullptr) {
+    std::filesystem::create_directories(folder.file("html"));
+    folder.Write("html/title.gif", "GIF89a");
+    panel.SetFiles({folder.file("html/title.gif"), folder.file("html/missing.gif")}, folder.dir() + "html/");
+    panel.resize(200, 300);
+    panel.show();
   }
-  RelatedFilesPanel& panel() { return window->relatedFiles(); }
+  QWidget* viewport() { return panel.list().viewport(); }
+  QPoint Entry(int row) { return panel.list().visualItemRect(panel.list().item(row)).center(); }
+  QPoint BelowTheEntries() { return {10, viewport()->height() - 5}; }
+  void Click(QPoint at) { QTest::mouseClick(viewport(), Qt::LeftButton, {}, at); }
   void DoubleClick(QPoint at) {
-    QWidget* viewport = panel().list().viewport();
-    QMouseEvent event(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
+    Click(at);
+    QTest::mouseDClick(viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, at);
   }
+  QUrl Local(const std::string& name) const { return QUrl::fromLocalFile(QString::fromStdString(folder.file(name))); }
+
+  TempDir folder;
+  ScriptedDesktop desktop;
+  RelatedFilesPanel panel;
 };
 
-TEST_F(RelatedFilesTest, ADoubleClickOpensTheSelectedFileOrElseTheFolder) {
-  panel().list().item(0)->setSelected(true);
-  DoubleClick({1, 1});
-  panel().list().clearSelection();
-  DoubleClick({1, 1});
-  EXPECT_EQ(desktop.opened, (std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(home.file("html/title.gif"))),
-                                               QUrl::fromLocalFile(QString::fromStdString(home.file("html")))}));
+TEST_F(RelatedFilesTest, ADoubleClickOpensTheFileUnderItOrElseTheFolder) {
+  ASSERT_LT(Entry(1).y(), BelowTheEntries().y());
+  DoubleClick(Entry(0));
+  DoubleClick(Entry(1)); // a missing file is still asked for: the desktop reports it
+  // A click on the empty part of the list leaves nothing selected.
+  DoubleClick(BelowTheEntries());
+  EXPECT_EQ(desktop.opened, (std::vector<QUrl>{Local("html/title.gif"), Local("html/missing.gif"), Local("html")}));
+}
+
+TEST_F(RelatedFilesTest, WithNothingEverSelectedADoubleClickOpensTheFolder) {
+  QTest::mouseDClick(viewport(), Qt::LeftButton, {}, BelowTheEntries());
+  EXPECT_EQ(desktop.opened, std::vector<QUrl>{Local("html")});
 }
 
 TEST_F(RelatedFilesTest, ExistingFilesHaveAnIconMissingOnesNone) {
-  EXPECT_FALSE(panel().list().item(0)->icon().isNull());
-  EXPECT_TRUE(panel().list().item(1)->icon().isNull());
-  EXPECT_EQ(panel().list().item(1)->text(), "missing.gif");
+  EXPECT_FALSE(panel.list().item(0)->icon().isNull());
+  EXPECT_TRUE(panel.list().item(1)->icon().isNull());
+  EXPECT_EQ(panel.list().item(1)->text(), "missing.gif");
 }
 
 } // namespace

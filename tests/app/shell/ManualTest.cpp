@@ -16,7 +16,8 @@
 namespace zt {
 namespace {
 
-const QString kHelp = QString::fromUtf8(ZT_RUNTIME_DIR) + "/help/";
+// The manual as it is shipped.
+const QString kHelp = QString::fromUtf8(ZT_HELP_DIR) + "/";
 
 QString ReadPage(const QString& path) {
   QFile file(path);
