@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <utility>
+
 namespace zt {
 
 TestPlayCommands::TestPlayCommands(MainWindow& window)
@@ -91,7 +93,8 @@ void TestPlayCommands::MinimiseAll() {
 
 void TestPlayCommands::RestoreAll() {
   for (const QPointer<QWidget>& widget : std::exchange(minimised_, {})) {
-    if (!widget) continue;
+    // A window closed meanwhile stays closed.
+    if (!widget || !widget->isVisible()) continue;
     widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
     widget->show();
   }

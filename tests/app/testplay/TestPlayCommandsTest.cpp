@@ -1,5 +1,6 @@
 #include "app/window/TestPlayCommands.h"
 
+#include "EventWait.h"
 #include "ScriptedBrowser.h"
 #include "app/window/AccessoryWindows.h"
 #include "app/window/CommandTable.h"
@@ -14,9 +15,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <csignal>
+#include <filesystem>
 
 namespace zt::test {
 namespace {
@@ -54,6 +59,8 @@ class TestPlayCommandsTest : public MainWindowFixture {
 };
 
 TEST_F(TestPlayCommandsTest, EditorMinimisesWhileThePageShowsAndComesBackWhenTheWindowCloses) {
+  console::ScriptConsole& console = w->accessories().console();
+  console.Present();
   Trigger(Command::TestPlay);
   ASSERT_TRUE(PageWritten());
   EXPECT_NE(home.Read("html/testplay.htm").find("ZarnoConstruction"), std::string::npos);
@@ -65,9 +72,13 @@ TEST_F(TestPlayCommandsTest, EditorMinimisesWhileThePageShowsAndComesBackWhenThe
   EXPECT_EQ(Status(), "66%");
   play().DocumentComplete();
   EXPECT_TRUE(w->isMinimized());
+  EXPECT_TRUE(console.isMinimized());
+  // A window the user closes while the game runs is not brought back.
+  console.close();
   browser.Close(play());
   EXPECT_FALSE(w->isMinimized());
   EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(console.isVisible());
   EXPECT_EQ(Status(), "テストプレイ終了");
   EXPECT_FALSE(play().browserWindowOpen());
 }
@@ -158,6 +169,50 @@ TEST_F(TestPlayCommandsTest, EndingTestPlayAndTheImageConverter) {
   Trigger(Command::I2);
   ASSERT_EQ(dialogs.notices.size(), 1u);
   EXPECT_NE(dialogs.notices[0].find(home.dir() + "imgconv"), std::string::npos);
+}
+
+// The real test-play window with a stand-in browser found on PATH, its
+// profile made in a temporary folder of the test's own.
+class TestPlayBrowserTest : public TestPlayCommandsTest {
+ protected:
+  TestPlayBrowserTest() : oldPath_(qgetenv("PATH")), oldTemp_(qgetenv("TMPDIR")) {
+    // Marks its profile, then waits for the command that closes it.
+    programs.Write("chromium", "#!/bin/sh\n"
+                               "for a; do case $a in --user-data-dir=*) echo '{}' >\"${a#*=}/Local State\";; esac; done\n"
+                               "grep -qz Browser.close <&3\n");
+    std::filesystem::permissions(programs.file("chromium"), std::filesystem::perms::owner_all);
+    qputenv("PATH", QByteArray::fromStdString(programs.dir()) + ":" + oldPath_);
+    qputenv("TMPDIR", QByteArray::fromStdString(temp.dir()));
+  }
+  ~TestPlayBrowserTest() override {
+    window.reset();
+    qputenv("PATH", oldPath_);
+    if (oldTemp_.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", oldTemp_);
+  }
+  void SetUp() override {
+    TestPlayCommandsTest::SetUp();
+    commands->UseBrowser(commands->chromium());
+  }
+
+  TempDir programs;
+  TempDir temp;
+
+ private:
+  QByteArray oldPath_, oldTemp_;
+};
+
+TEST_F(TestPlayBrowserTest, ClosingTheEditorEndsTheBrowserAndRemovesItsProfile) {
+  Trigger(Command::TestPlay);
+  ASSERT_TRUE(play().browserWindowOpen()) << (dialogs.notices.empty() ? "" : dialogs.notices.back());
+  const QString profile = commands->chromium().profileFolder();
+  ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(profile + "/Local State"); })) << "the browser did not start";
+  const auto pid = static_cast<pid_t>(commands->chromium().processId());
+
+  w->close();
+  EXPECT_FALSE(QFileInfo::exists(profile));
+  EXPECT_NE(::kill(pid, 0), 0) << "the browser still runs";
+  EXPECT_TRUE(dialogs.notices.empty());
 }
 
 // Without a document the commands are there but do nothing.
