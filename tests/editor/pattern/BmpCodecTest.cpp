@@ -52,10 +52,15 @@ TEST(BmpDecoder, RefusesPixelRowsTheFileDoesNotHold) {
   tall[24] = '\x01'; // height 7 + 65536 rows
   std::string wide = whole;
   wide[20] = '\x0c'; // width 12 + 786432 columns
+  // A 36-byte file found by fuzzing: 53,366 bits a pixel at 1,179,207,436 x 6,371,640.
+  const std::string huge("BMZ\0\0\0\0\0\0\0>\0$\0(\0\0\0\x0cGIF89a\0\x01\0v\xd0\xbe\xbe\xde\xf0\xbe\xbe", 36);
   const struct {
     const char* name;
     std::string bytes;
-  } cases[] = {{"tall", tall}, {"wide", wide}, {"last row cut", whole.substr(0, whole.size() - 1)}};
+  } cases[] = {{"tall", tall},
+               {"wide", wide},
+               {"last row cut", whole.substr(0, whole.size() - 1)},
+               {"size past 64 bits", huge}};
   for (const auto& c : cases) EXPECT_FALSE(DecodeBmpBytes(c.bytes)) << c.name;
 }
 
