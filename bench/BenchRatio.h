@@ -8,7 +8,14 @@
 
 namespace zt::bench {
 
-// Pairs of (benchmark name, baseline name).
+// Pairs of (benchmark name, baseline name). With repetitions the ratio is
+// taken between the medians.
 int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs);
+
+// The same, each benchmark repeated `repetitions` times in random order with
+// the others (unless the command line says otherwise), so that a machine
+// whose speed drifts during the run weighs on both sides of a ratio alike.
+int RunInterleavedWithRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs,
+                             int repetitions);
 
 } // namespace zt::bench

@@ -70,5 +70,5 @@ BENCHMARK(CurlUpload)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  return zt::bench::RunWithRatios(argc, argv, {{"CurlUpload/real_time", "FtpUpload/real_time"}});
+  return zt::bench::RunInterleavedWithRatios(argc, argv, {{"CurlUpload/real_time", "FtpUpload/real_time"}}, 9);
 }

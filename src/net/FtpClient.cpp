@@ -32,6 +32,18 @@ class FileModeScope {
   FtpFileMode saved_;
 };
 
+// Marks the client busy while one operation talks to the server.
+class BusyScope {
+ public:
+  explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
+  ~BusyScope() { busy_ = false; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  bool& busy_;
+};
+
 void Fire(const std::function<void()>& event) {
   if (event) event();
 }
@@ -75,6 +87,12 @@ FtpClient::FtpClient() : control_(std::make_unique<FtpControlChannel>()) {}
 FtpClient::~FtpClient() { Close(); }
 
 void FtpClient::Close() {
+  // An operation that still waits (the client goes while its window does)
+  // gets no QUIT in the middle of its exchange: the connection just ends.
+  if (busy_) {
+    control_->Close();
+    connected_ = false;
+  }
   SetConnected(false);
   open_ = false;
 }
@@ -94,6 +112,10 @@ void FtpClient::CheckReady() const {
 FtpReply FtpClient::Command(const std::string& line) { return control_->Command(line, receiveTimeoutMs_); }
 
 void FtpClient::Run(const char* failure, const std::function<void()>& step) {
+  // Waits run the event loop, so a window may ask for another operation
+  // meanwhile; its commands would mix with this one's on the connection.
+  if (busy_) throw FtpError(kFtpBusy);
+  const BusyScope busy(busy_);
   try {
     step();
   } catch (const FtpLinkError& e) {
@@ -105,6 +127,7 @@ void FtpClient::Run(const char* failure, const std::function<void()>& step) {
 }
 
 void FtpClient::SetConnected(bool connected) {
+  if (busy_) throw FtpError(kFtpBusy);
   if (connected == IsConnected()) {
     if (!connected) connected_ = false;
     return;
@@ -224,7 +247,8 @@ std::optional<std::uint16_t> FtpClient::AskPassivePort(const std::string& comman
 
 std::unique_ptr<FtpDataChannel> FtpClient::OpenDataChannel() {
   const QString peerName = tls ? QString::fromStdString(StripScheme(address)) : QString();
-  auto channel = std::make_unique<FtpDataChannel>(FtpDataChannel::Timeouts{connectTimeoutMs_, receiveTimeoutMs_}, peerName);
+  auto channel = std::make_unique<FtpDataChannel>(FtpDataChannel::Timeouts{connectTimeoutMs_, receiveTimeoutMs_}, peerName,
+                                                  control_->tlsSession());
   const bool ipv6 = control_->peerAddress().protocol() == QAbstractSocket::IPv6Protocol;
   if (passive) {
     // IPv6 servers know only EPSV; otherwise PASV first, EPSV when refused.

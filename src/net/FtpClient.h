@@ -60,6 +60,9 @@ class FtpClient {
 
   void SetConnected(bool connected);
   bool IsConnected() const;
+  // An operation is talking to the server (its events may run meanwhile);
+  // any other operation asked for until it ends fails with kFtpBusy.
+  bool busy() const { return busy_; }
 
   void SetCurrentDirectory(const std::string& directory);
   std::string GetCurrentDirectory();
@@ -90,6 +93,7 @@ class FtpClient {
   std::unique_ptr<FtpControlChannel> control_;
   bool open_ = false;
   bool connected_ = false;
+  bool busy_ = false;
   bool mlsd_ = false;
   std::optional<FtpFileMode> type_;
   std::set<std::string> refusedCommands_; // PASV, EPSV, PORT or EPRT once refused

@@ -53,7 +53,7 @@ void FtpControlChannel::StartTls(const QString& peerName, int timeoutMs) {
   const auto connection = QObject::connect(&socket_, &QSslSocket::sslErrors, [&errors](const QList<QSslError>& list) {
     errors = list;
   });
-  socket_.setSslConfiguration(TrustingSslConfiguration());
+  socket_.setSslConfiguration(ResumableSslConfiguration());
   socket_.setPeerVerifyName(peerName);
   socket_.startClientEncryption();
   const bool done = WaitUntil(socket_, timeoutMs, [this] {

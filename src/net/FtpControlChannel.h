@@ -6,6 +6,7 @@
 #include "net/core/FtpReply.h"
 
 #include <QHostAddress>
+#include <QSslConfiguration>
 #include <QSslSocket>
 
 #include <string>
@@ -25,6 +26,9 @@ class FtpControlChannel {
   bool IsOpen() const { return socket_.state() == QAbstractSocket::ConnectedState; }
   QHostAddress peerAddress() const { return socket_.peerAddress(); }
   QHostAddress localAddress() const { return socket_.localAddress(); }
+  // The TLS session of the connection, for protected data connections to
+  // resume (servers may refuse any that does not); empty without TLS.
+  QByteArray tlsSession() const { return socket_.sslConfiguration().sessionTicket(); }
 
  private:
   QSslSocket socket_;

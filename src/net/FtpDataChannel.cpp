@@ -8,15 +8,19 @@
 namespace zt {
 namespace {
 
-// Send waits while more than this is queued and not yet on the wire.
+// Send gathers bytes until this much is there and then hands them to the
+// socket in one piece, so that the server reads large pieces rather than
+// one per block...
+constexpr std::size_t kGather = 64 * 1024;
+// ...and waits while more than this is queued and not yet on the wire.
 constexpr qint64 kHighWater = 512 * 1024;
 
 bool Closed(const QAbstractSocket& socket) { return socket.state() == QAbstractSocket::UnconnectedState; }
 
 } // namespace
 
-FtpDataChannel::FtpDataChannel(Timeouts timeouts, QString tlsPeerName)
-    : timeouts_(timeouts), tlsPeerName_(std::move(tlsPeerName)) {}
+FtpDataChannel::FtpDataChannel(Timeouts timeouts, QString tlsPeerName, QByteArray tlsSession)
+    : timeouts_(timeouts), tlsPeerName_(std::move(tlsPeerName)), tlsSession_(std::move(tlsSession)) {}
 
 FtpDataChannel::~FtpDataChannel() { Abort(); }
 
@@ -51,7 +55,7 @@ void FtpDataChannel::Accept() {
 
 void FtpDataChannel::StartTlsIfWanted() {
   if (tlsPeerName_.isEmpty()) return;
-  socket_->setSslConfiguration(TrustingSslConfiguration());
+  socket_->setSslConfiguration(ResumableSslConfiguration(tlsSession_));
   socket_->setPeerVerifyName(tlsPeerName_);
   // Remembered: a socket no longer reports encryption once it has closed.
   QObject::connect(socket_, &QSslSocket::encrypted, [this] { wasEncrypted_ = true; });
@@ -63,14 +67,22 @@ qint64 FtpDataChannel::Unsent() const { return socket_->bytesToWrite() + socket_
 
 void FtpDataChannel::Send(const char* bytes, qint64 size) {
   if (Closed(*socket_)) throw FtpLinkError("the data connection was closed");
-  socket_->write(bytes, size);
+  gathered_.append(bytes, static_cast<std::size_t>(size));
+  if (gathered_.size() < kGather) return;
+  WriteGathered();
   if (Unsent() <= kHighWater) return;
   if (!WaitUntil(*socket_, timeouts_.receiveMs, [this] { return Unsent() <= kHighWater / 2 || Closed(*socket_); }))
     throw FtpLinkError("the data connection stalled");
   if (Closed(*socket_)) throw FtpLinkError("the data connection was closed");
 }
 
+void FtpDataChannel::WriteGathered() {
+  socket_->write(gathered_.data(), static_cast<qint64>(gathered_.size()));
+  gathered_.clear();
+}
+
 void FtpDataChannel::FinishSending() {
+  WriteGathered();
   if (!WaitUntil(*socket_, timeouts_.receiveMs, [this] {
         const bool handshaking = !tlsPeerName_.isEmpty() && !socket_->isEncrypted();
         return (!handshaking && Unsent() == 0) || Closed(*socket_);

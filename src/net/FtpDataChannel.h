@@ -20,8 +20,9 @@ class FtpDataChannel {
     int connectMs;
     int receiveMs;
   };
-  // `tlsPeerName` empty: a plain channel.
-  FtpDataChannel(Timeouts timeouts, QString tlsPeerName);
+  // `tlsPeerName` empty: a plain channel. Otherwise TLS, resuming
+  // `tlsSession` (the control connection's) when given.
+  FtpDataChannel(Timeouts timeouts, QString tlsPeerName, QByteArray tlsSession = {});
   ~FtpDataChannel();
   FtpDataChannel(const FtpDataChannel&) = delete;
   FtpDataChannel& operator=(const FtpDataChannel&) = delete;
@@ -33,8 +34,9 @@ class FtpDataChannel {
   quint16 Listen(const QHostAddress& local);
   void Accept();
 
-  // Queues bytes, waiting while much is still unsent, so memory stays small
-  // and the caller learns of a broken connection early.
+  // Queues bytes, written out in large pieces, waiting while much is still
+  // unsent, so memory stays small and the caller learns of a broken
+  // connection early.
   void Send(const char* bytes, qint64 size);
   // Everything sent and the connection closed, so the server sees the end.
   void FinishSending();
@@ -45,14 +47,17 @@ class FtpDataChannel {
 
  private:
   void StartTlsIfWanted();
+  void WriteGathered();
   qint64 Unsent() const;
 
   Timeouts timeouts_;
   QString tlsPeerName_;
+  QByteArray tlsSession_;
   std::unique_ptr<FtpActiveListener> listener_;
   std::unique_ptr<QSslSocket> ownSocket_; // passive mode
   QSslSocket* socket_ = nullptr;          // passive: ownSocket_; active: the listener's child
   bool wasEncrypted_ = false;
+  std::string gathered_; // sent bytes not yet handed to the socket
 };
 
 } // namespace zt

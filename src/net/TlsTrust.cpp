@@ -18,4 +18,11 @@ QSslConfiguration TrustingSslConfiguration() {
   return configuration;
 }
 
+QSslConfiguration ResumableSslConfiguration(const QByteArray& session) {
+  QSslConfiguration configuration = TrustingSslConfiguration();
+  configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+  if (!session.isEmpty()) configuration.setSessionTicket(session);
+  return configuration;
+}
+
 } // namespace zt

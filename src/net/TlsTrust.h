@@ -11,4 +11,9 @@ namespace zt {
 // authority is trusted). Peers are always verified.
 QSslConfiguration TrustingSslConfiguration();
 
+// The same, keeping the session it negotiates (sessionTicket()) so that
+// further connections to the server can resume it; with `session`, resuming
+// that one.
+QSslConfiguration ResumableSslConfiguration(const QByteArray& session = {});
+
 } // namespace zt

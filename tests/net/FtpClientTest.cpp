@@ -17,6 +17,12 @@ namespace {
 using test::FtpServerProcess;
 using test::TempDir;
 
+} // namespace
+
+void PrintTo(const FtpListingRow& row, std::ostream* out) { *out << row.name << "|" << row.size << "|" << row.kind; }
+
+namespace {
+
 std::vector<FtpEntry> List(FtpClient& client) {
   std::vector<FtpEntry> entries;
   client.onFind = [&](const FtpEntry& entry, bool&) { entries.push_back(entry); };
@@ -57,6 +63,8 @@ struct ServerMode {
   bool passive;
   bool tls;
 };
+
+void PrintTo(const ServerMode& mode, std::ostream* out) { *out << mode.name; }
 
 class FtpRealServer : public ::testing::TestWithParam<ServerMode> {
  protected:
@@ -114,6 +122,15 @@ TEST_P(FtpRealServer, UploadBrowseDownloadAndDelete) {
   EXPECT_EQ(modes, std::vector<FtpFileMode>(4, FtpFileMode::Binary));
   EXPECT_EQ(client.fileMode, FtpFileMode::Auto);
   EXPECT_EQ(root.Read("remote.bin"), binary);
+
+  // A file larger than what the data channel queues at once arrives whole.
+  std::string big(700 * 1024, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i % 251);
+  local.Write("big.bin", big);
+  blocks.clear();
+  client.Upload(local.file("big.bin"), "big.bin");
+  EXPECT_EQ(blocks.size(), (big.size() + 6143) / 6144);
+  EXPECT_TRUE(root.Read("big.bin") == big);
 
   // A page goes as text; an empty file sends no block.
   local.Write("page.htm", "<html>\r\n</html>\r\n");
@@ -173,6 +190,37 @@ INSTANTIATE_TEST_SUITE_P(Modes, FtpRealServer,
                                            ServerMode{"TlsPassive", true, true}, ServerMode{"TlsActive", false, true}),
                          [](const auto& mode) { return std::string(mode.param.name); });
 
+// A window's events run while the client waits; what they ask of the client
+// meanwhile is refused and leaves the running transfer alone.
+TEST(FtpClientBusy, AnOperationAskedForWhileOneWaitsIsRefused) {
+  TempDir root, local;
+  FtpServerProcess server("pyftpd_server.py", {QString::fromStdString(root.dir()), "zt", "secret"});
+  FtpClient client;
+  Configure(client, server.port());
+  client.SetConnected(true);
+  const std::string bytes(20000, 'z');
+  local.Write("data.bin", bytes);
+  std::vector<std::string> refusals;
+  client.onUploading = [&](FtpProgress&) {
+    if (!refusals.empty()) return;
+    const std::vector<std::function<void()>> meanwhile = {
+        [&] { client.FindFiles(); }, [&] { client.Upload(local.file("data.bin"), "other.bin"); },
+        [&] { client.SetConnected(false); }, [&] { client.GetCurrentDirectory(); }};
+    for (const auto& operation : meanwhile) refusals.push_back(FailureOf(operation));
+  };
+  client.Upload(local.file("data.bin"), "data.bin");
+  EXPECT_EQ(refusals, std::vector<std::string>(4, kFtpBusy));
+  EXPECT_EQ(root.Read("data.bin"), bytes);
+  EXPECT_FALSE(root.Exists("other.bin"));
+  EXPECT_FALSE(client.busy());
+  // Events fired once the exchange is over may use the client.
+  std::string current;
+  client.onChangeDirectory = [&] { current = client.GetCurrentDirectory(); };
+  client.CreateDirectory("d");
+  EXPECT_EQ(current, "/");
+  EXPECT_EQ(List(client).size(), 2u);
+}
+
 TEST(FtpClientTls, UntrustedCertificateIsRefused) {
   TempDir root, keys;
   const test::TestCertificate certificate(keys, "server");
@@ -219,8 +267,8 @@ TEST(FtpClientState, OperationsNeedAnOpenClientAndAConnection) {
 
 class FtpScriptedServer : public ::testing::Test {
  protected:
-  void Connect(const char* scenario, int receiveTimeoutMs = 5000) {
-    server = std::make_unique<FtpServerProcess>("scripted_ftp_server.py", QStringList{scenario});
+  void Connect(const char* scenario, int receiveTimeoutMs = 5000, QStringList more = {}) {
+    server = std::make_unique<FtpServerProcess>("scripted_ftp_server.py", QStringList{scenario} + more);
     Configure(client, server->port());
     client.SetTimeout(FtpTimeout::Receive, receiveTimeoutMs);
     client.SetConnected(true);
@@ -287,6 +335,15 @@ TEST_F(FtpScriptedServer, ListingsOfEveryShape) {
       // The reply names 10.255.255.1; the data goes to the server reached.
       {"pasv-elsewhere", true, onePage},
       {"epsv-only", true, onePage},
+      {"eprt-only", false, onePage},
+      // Offered in FEAT, MLSD is used: exact names, sizes and kinds; LIST
+      // would have named another file.
+      {"mlsd",
+       true,
+       {{"..", "<DIR>", "<DIR>", FtpIcon::Folder},
+        {"pictures", "<DIR>", "<DIR>", FtpIcon::Folder},
+        {"Title.GIF", "1024B", ".gif", FtpIcon::Document},
+        {" lead.htm", "5B", ".htm", FtpIcon::Text}}},
       {"empty-dir", true, {}},
       {"no-files", true, {}},
       {"empty-dir", false, {}},
@@ -306,6 +363,28 @@ TEST_F(FtpScriptedServer, ListingsOfEveryShape) {
     client.onFind = [&](const FtpEntry& entry, bool&) { rows.Add(entry); };
     client.FindFiles();
     EXPECT_EQ(rows.rows(), c.rows) << c.scenario;
+    client.SetConnected(false);
+  }
+}
+
+// Servers that guard their data connections against strangers accept only
+// one that resumes the TLS session of the control connection.
+TEST_F(FtpScriptedServer, ProtectedDataConnectionsResumeTheControlSession) {
+  TempDir keys;
+  const test::TestCertificate certificate(keys, "server");
+  const test::TrustedCertificates trust(certificate.certificateFile);
+  local.Write("t.gif", std::string(7000, 't'));
+  for (const bool passive : {true, false}) {
+    client.tls = true;
+    client.passive = passive;
+    Connect("tls-reuse", 5000, {QString::fromStdString(certificate.certificateFile), QString::fromStdString(keys.file("server.key"))});
+    FtpListingRows rows;
+    client.onFind = [&](const FtpEntry& entry, bool&) { rows.Add(entry); };
+    client.FindFiles();
+    EXPECT_EQ(rows.rows(), (std::vector<FtpListingRow>{{"page.htm", "5B", ".htm", FtpIcon::Text}})) << passive;
+    // Every data connection of the session, not only the first.
+    client.Upload(local.file("t.gif"), "t.gif");
+    client.FindFiles();
     client.SetConnected(false);
   }
 }

@@ -6,6 +6,8 @@ namespace zt::test {
 
 FtpServerProcess::FtpServerProcess(const QString& script, const QStringList& arguments) {
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Not the test's own folder, which a test before may have removed.
+  process_.setWorkingDirectory(ZT_NET_TEST_DIR);
   // Debian's interpreter, which has the packaged server library.
   process_.start("/usr/bin/python3", QStringList{QString(ZT_NET_TEST_DIR "/") + script} + arguments);
   while (!process_.canReadLine()) {

@@ -30,6 +30,7 @@ def main():
         handler = type("Handler", (FTPHandler,), {})
     handler.authorizer = authorizer
     handler.banner = "test server ready"
+    handler.auth_failed_timeout = 0  # refuse a wrong password at once
     server = FTPServer(("127.0.0.1", 0), handler)
     print(server.address[1], flush=True)
     threading.Thread(target=lambda: (sys.stdin.read(), server.close_all()), daemon=True).start()

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """A scripted FTP server on 127.0.0.1 that misbehaves as a test asks.
 
-Usage: scripted_ftp_server.py SCENARIO
+Usage: scripted_ftp_server.py SCENARIO [CERT KEY]
 Prints its port, serves one client after another until standard input closes.
+With CERT and KEY it takes "AUTH TLS" and protects the data connections.
 Scenarios:
   refuse-login    PASS is answered 530
   stor-fails      STOR takes the data, then answers 552
+  second-stor-fails  the first STOR of a session is stored, the next ones get 552
   retr-breaks     RETR sends part of the file, then answers 426
   stall           the listing command gets no answer at all
   pasv-elsewhere  PASV names another host than the one the client reached
@@ -13,12 +15,22 @@ Scenarios:
   empty-dir       LIST sends no line
   no-files        LIST is answered "550 No files found"
   odd-listing     LIST sends lines of many forms, some unreadable
+  mlsd            FEAT offers MLSD, whose facts differ from what LIST says
+  eprt-only       PORT is refused, EPRT works
+  tls-reuse       (with CERT and KEY) a data connection that does not resume
+                  the control connection's TLS session is refused, as
+                  servers that guard against stolen data connections do
 """
 import socket
+import ssl
 import sys
 import threading
 
 SCENARIO = sys.argv[1]
+TLS = None
+if len(sys.argv) > 3:
+    TLS = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    TLS.load_cert_chain(sys.argv[2], sys.argv[3])
 
 ODD_LISTING = (
     "total 5\r\n"
@@ -32,6 +44,17 @@ ODD_LISTING = (
     "01-31-20  09:15PM              77 notes.txt\r\n"
 )
 
+# A name that starts with a blank is lost among the columns of a LIST line;
+# MLSD keeps it.
+MLSD_LISTING = (
+    "type=cdir;modify=20200101120000; .\r\n"
+    "type=pdir;modify=20200101120000; ..\r\n"
+    "type=dir;modify=20200101120000; pictures\r\n"
+    "type=file;size=1024;modify=20200101120000; Title.GIF\r\n"
+    "type=file;size=5;  lead.htm\r\n"
+    "type=OS.unix=chr-13/29; tty\r\n"
+)
+
 
 class Session:
     def __init__(self, conn):
@@ -39,6 +62,7 @@ class Session:
         self.file = conn.makefile("rb")
         self.listener = None
         self.active = None  # the client's address after PORT
+        self.stored = 0     # files stored in this session
 
     def reply(self, text):
         self.conn.sendall((text + "\r\n").encode())
@@ -53,11 +77,22 @@ class Session:
 
     def data(self):
         if self.active:
-            return socket.create_connection(self.active, timeout=5)
-        self.listener.settimeout(5)
-        conn, _ = self.listener.accept()
-        self.listener.close()
+            conn = socket.create_connection(self.active, timeout=5)
+        else:
+            self.listener.settimeout(5)
+            conn, _ = self.listener.accept()
+            self.listener.close()
+        if TLS:
+            conn = TLS.wrap_socket(conn, server_side=True)
         return conn
+
+    def refused_data(self, conn):
+        """Closes a data connection that did not resume the session; True then."""
+        if SCENARIO != "tls-reuse" or conn.session_reused:
+            return False
+        conn.close()
+        self.reply("522 SSL connection failed: session reuse required")
+        return True
 
     def run(self):
         self.reply("220 scripted server")
@@ -72,12 +107,19 @@ class Session:
                 return
 
     def handle(self, command, argument):
-        if command == "USER":
+        if command == "AUTH" and TLS:
+            self.reply("234 AUTH TLS ok")
+            self.conn = TLS.wrap_socket(self.conn, server_side=True)
+            self.file = self.conn.makefile("rb")
+        elif command in ("PBSZ", "PROT") and TLS:
+            self.reply("200 ok")
+        elif command == "USER":
             self.reply("331 password please")
         elif command == "PASS":
             self.reply("530 Login incorrect." if SCENARIO == "refuse-login" else "230 welcome")
         elif command == "FEAT":
-            self.reply("211-Features:\r\n UTF8\r\n211 End")
+            mlsd = " MLSD\r\n" if SCENARIO == "mlsd" else ""
+            self.reply("211-Features:\r\n UTF8\r\n" + mlsd + "211 End")
         elif command == "PWD":
             self.reply('257 "/www" is the current directory')
         elif command in ("CWD", "CDUP", "TYPE"):
@@ -87,6 +129,12 @@ class Session:
                 self.reply("502 PASV not implemented")
             else:
                 self.reply(self.open_passive("10.255.255.1" if SCENARIO == "pasv-elsewhere" else "127.0.0.1"))
+        elif command == "PORT" and SCENARIO == "eprt-only":
+            self.reply("500 PORT not understood")
+        elif command == "EPRT":
+            fields = argument.split(argument[0])
+            self.active = (fields[2], int(fields[3]))
+            self.reply("200 EPRT ok")
         elif command == "PORT":
             numbers = [int(n) for n in argument.split(",")]
             self.active = (".".join(map(str, numbers[:4])), numbers[4] * 256 + numbers[5])
@@ -94,15 +142,19 @@ class Session:
         elif command == "EPSV":
             self.open_passive("127.0.0.1")
             self.reply("229 Entering Extended Passive Mode (|||%d|)" % self.listener.getsockname()[1])
-        elif command == "LIST":
-            return self.listing()
+        elif command in ("LIST", "MLSD"):
+            return self.listing(command)
         elif command == "STOR":
             self.reply("150 send it")
             conn = self.data()
+            if self.refused_data(conn):
+                return True
             while conn.recv(65536):
                 pass
             conn.close()
-            self.reply("552 Quota exceeded." if SCENARIO == "stor-fails" else "226 stored")
+            self.stored += 1
+            refused = SCENARIO == "stor-fails" or (SCENARIO == "second-stor-fails" and self.stored > 1)
+            self.reply("552 Quota exceeded." if refused else "226 stored")
         elif command == "RETR":
             self.reply("150 here it comes")
             conn = self.data()
@@ -116,7 +168,7 @@ class Session:
             self.reply("502 not implemented")
         return True
 
-    def listing(self):
+    def listing(self, command):
         if SCENARIO == "stall":
             threading.Event().wait()  # never answers; the client's time-out ends it
         if SCENARIO == "no-files":
@@ -124,7 +176,13 @@ class Session:
             return True
         self.reply("150 listing")
         conn = self.data()
-        if SCENARIO == "odd-listing":
+        if self.refused_data(conn):
+            return True
+        if command == "MLSD":
+            conn.sendall(MLSD_LISTING.encode())
+        elif SCENARIO == "mlsd":
+            conn.sendall(b"-rw-r--r-- 1 user group 5 Jan 01 12:00 wrong.htm\r\n")
+        elif SCENARIO == "odd-listing":
             conn.sendall(ODD_LISTING.encode())
         elif SCENARIO != "empty-dir":
             conn.sendall(b"-rw-r--r-- 1 user group 5 Jan 01 12:00 page.htm\r\n")

@@ -19,6 +19,7 @@ FtpSettingsWindow::FtpSettingsWindow(AppConfig& config, QWidget* parent)
   auto* form = new QFormLayout(this);
   user_ = new QLineEdit(this);
   password_ = new QLineEdit(this);
+  password_->setStyleSheet("QLineEdit { lineedit-password-character: 42; }"); // masked with "*"
   password_->setEchoMode(QLineEdit::Password);
   server_ = new QLineEdit(this);
   port_ = new QSpinBox(this);
@@ -26,6 +27,14 @@ FtpSettingsWindow::FtpSettingsWindow(AppConfig& config, QWidget* parent)
   passive_ = new QCheckBox(QString::fromUtf8("パッシブモード"), this);
   current_ = new QLineEdit(this);
   tls_ = new QCheckBox(QString::fromUtf8("FTPS (TLS)"), this);
+  // Named after the keys they edit.
+  user_->setObjectName("username");
+  password_->setObjectName("password");
+  server_->setObjectName("server");
+  port_->setObjectName("port");
+  passive_->setObjectName("passive");
+  current_->setObjectName("current");
+  tls_->setObjectName("tls");
   form->addRow(QString::fromUtf8("ユーザ名"), user_);
   form->addRow(QString::fromUtf8("パスワード"), password_);
   form->addRow(QString::fromUtf8("FTPサーバー"), server_);
@@ -35,6 +44,7 @@ FtpSettingsWindow::FtpSettingsWindow(AppConfig& config, QWidget* parent)
   form->addRow(tls_);
   auto* save = new QPushButton(QString::fromUtf8("設定の保存(&S)"), this);
   save->setObjectName("Button1");
+  save->setAutoDefault(true); // Enter on the focused button saves
   form->addRow(save);
   connect(save, &QPushButton::clicked, this, &FtpSettingsWindow::Button1Click);
   resize(360, sizeHint().height());

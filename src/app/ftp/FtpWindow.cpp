@@ -34,12 +34,13 @@ FtpWindow::FtpWindow(FtpWindowServices services, QWidget* parent)
   client_.Open();
   client_.SetTimeout(FtpTimeout::Connect, 5000);
   client_.SetTimeout(FtpTimeout::Receive, 10000);
-  resize(640, 480);
+  resize(760, 480);
 }
 
 void FtpWindow::BuildControls() {
   auto* layout = new QVBoxLayout(this);
   label1_ = new QLabel(this);
+  label1_->setObjectName("Label1");
   layout->addWidget(label1_);
 
   auto* bar = new QToolBar(this);
@@ -49,6 +50,7 @@ void FtpWindow::BuildControls() {
   make->setObjectName("ToolButton2");
   make->setToolTip(QString::fromUtf8("フォルダの作成"));
   current_ = new QLabel(bar);
+  current_->setObjectName("current");
   bar->addWidget(current_);
   layout->addWidget(bar);
   connect(up, &QAction::triggered, this, [this] { Guard([this] { ToolButton1Click(); }); });
@@ -66,6 +68,7 @@ void FtpWindow::BuildControls() {
   leftLayout->addWidget(upfile_);
   auto* send = new QPushButton(QString::fromUtf8("アップロード→"), left);
   send->setObjectName("Button1");
+  send->setAutoDefault(true); // Enter on the focused button uploads
   leftLayout->addWidget(send);
   connect(send, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
   connect(upfile_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
@@ -73,17 +76,22 @@ void FtpWindow::BuildControls() {
   });
 
   listView1_ = new QTreeWidget(splitter);
+  listView1_->setObjectName("ListView1");
   listView1_->setRootIsDecorated(false);
   listView1_->setHeaderLabels({QString::fromUtf8("ファイル名"), QString::fromUtf8("サイズ"), QString::fromUtf8("種類")});
-  listView1_->header()->resizeSection(0, 220);
+  listView1_->header()->resizeSection(0, 200);
+  listView1_->header()->resizeSection(1, 80);
   listView1_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(listView1_, &QTreeWidget::itemDoubleClicked, this, [this] { Guard([this] { ListView1DblClick(); }); });
   splitter->setStretchFactor(1, 2);
   layout->addWidget(splitter, 1);
 
   popupMenu1_ = new QMenu(this);
+  popupMenu1_->setObjectName("PopupMenu1");
   QAction* remove = popupMenu1_->addAction(QString::fromUtf8("削除(&D)"));
   QAction* refresh = popupMenu1_->addAction(QString::fromUtf8("最新の情報に更新(&R)"));
+  remove->setObjectName("Delete1");
+  refresh->setObjectName("Refresh1");
   connect(remove, &QAction::triggered, this, [this] { Guard([this] { Delete1Click(); }); });
   connect(refresh, &QAction::triggered, this, [this] { Guard([this] { ListAgain(); }); });
   connect(listView1_, &QWidget::customContextMenuRequested, this, [this, remove](const QPoint& at) {
@@ -92,6 +100,7 @@ void FtpWindow::BuildControls() {
   });
 
   stat_ = new QStatusBar(this);
+  stat_->setObjectName("stat");
   layout->addWidget(stat_);
 }
 
@@ -122,6 +131,7 @@ void FtpWindow::Guard(const std::function<void()>& handler) {
 }
 
 void FtpWindow::PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings) {
+  if (client_.busy()) throw FtpError(kFtpBusy); // the window stays as the running operation needs it
   listView1_->clear();
   client_.userName = settings.userName;
   client_.password = settings.password;
@@ -219,6 +229,12 @@ void FtpWindow::Delete1Click() {
 }
 
 void FtpWindow::closeEvent(QCloseEvent* event) {
+  // The window stays while an operation runs, so that it can finish.
+  if (client_.busy()) {
+    event->ignore();
+    services_.notify(kFtpBusy);
+    return;
+  }
   client_.SetConnected(false);
   QWidget::closeEvent(event);
 }
