@@ -1,17 +1,31 @@
 // The edit layer against bare SetCell calls making the same change in the
 // same run: a pen stroke of 1,000 cells, a fill of the whole stage and a
 // full-screen maze, and undo plus redo of each. Goal: within 1.5 times.
+// Then the autosave of a four-stage document against saving it as a
+// project: the copy the user interface makes and the writing of the files
+// on the autosave's own thread. Last, the memory a history of 10,000 steps
+// holds against one copy of the four stages per step.
 
 #include "BenchRatio.h"
 
 #include "document/StageDocument.h"
+#include "editor/core/BulkOperations.h"
 #include "editor/core/DocumentEditor.h"
 #include "editor/core/FloodFill.h"
 #include "editor/core/Maze.h"
 
+#include "formats/ProjectFile.h"
+#include "formats/RecoveryStore.h"
+
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <stdlib.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 
 namespace zt::bench {
 namespace {
@@ -132,6 +146,117 @@ void MazeUndoRedo(benchmark::State& state) {
   });
 }
 
+// A four-stage document with something in every cell, as a user's is.
+StageDocument FourStages() {
+  StageDocument doc;
+  doc.ApplyDefaults();
+  doc.stageType = StageType::FourStage;
+  for (int s = 0; s < kStageCount; ++s)
+    for (int x = 0; x < kStageWidth; ++x)
+      for (int y = 0; y < kStageHeight; ++y)
+        doc.stages[static_cast<std::size_t>(s)].at(x, y) = static_cast<TileCode>((x * 7 + y * 3 + s) % 66);
+  doc.bookmarks = {"start,0,0", "goal,170,20"};
+  doc.SetModified(true);
+  return doc;
+}
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zt-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern + "/";
+  }
+  ~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+class SilentDialogs : public Dialogs {
+ public:
+  Answer Ask(const Question&) override { return Answer::Yes; }
+  void Notify(std::string_view) override {}
+  void Log(std::string_view) override {}
+  void LogError(std::string_view, int) override {}
+  void SetStatus(std::string_view) override {}
+  void Pause(int) override {}
+  std::optional<std::string> AskPassword() override { return std::nullopt; }
+};
+
+void ProjectSave(benchmark::State& state) {
+  BenchFolder folder;
+  StageDocument doc = FourStages();
+  SilentDialogs dialogs;
+  EditorHooks hooks;
+  FileContext context{dialogs, hooks, {}};
+  for (auto _ : state) WriteProject(doc, folder.path() + "game.zpp", {}, context);
+}
+
+// What the user interface does at an autosave: it copies the document,
+// whose files are then written on another thread (Autosave below).
+void AutosaveCopy(benchmark::State& state) {
+  const StageDocument doc = FourStages();
+  for (auto _ : state) {
+    auto copy = std::make_shared<StageDocument>(doc);
+    benchmark::DoNotOptimize(copy);
+  }
+}
+
+void Autosave(benchmark::State& state) {
+  BenchFolder folder;
+  RecoveryStore store(folder.path() + "recovery/");
+  const StageDocument doc = FourStages();
+  for (auto _ : state) store.Write(doc);
+}
+
+void AutosaveEncrypted(benchmark::State& state) {
+  BenchFolder folder;
+  RecoveryStore store(folder.path() + "recovery/");
+  const StageDocument doc = FourStages();
+  for (auto _ : state) store.Write(doc, std::string("password"));
+}
+
+// The heap in use now, in bytes.
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// The memory of 10,000 steps as a session makes them: pen strokes of 20
+// cells, each ninth step a row filled and each fiftieth a full-screen maze,
+// over four stages.
+void PrintHistoryMemory() {
+  StageDocument doc = FourStages();
+  const std::size_t heapBefore = HeapInUse();
+  std::size_t accounted = 0;
+  {
+    DocumentEditor editor(doc);
+    for (int step = 0; editor.history().steps().size() < 10000; ++step) {
+      doc.currentStage = step % kStageCount;
+      const TileCode code = static_cast<TileCode>(1 + step % 60);
+      if (step % 50 == 49) {
+        editor.Record("迷路作成", [code](StageDocument& d) { BuildMaze(d, kFullScreen, code, FixedRandom()); });
+      } else if (step % 9 == 8) {
+        const int row = step % kStageHeight;
+        editor.Record("一括塗りつぶし", [code, row](StageDocument& d) { FillBlock(d, RowBlock(row), code); });
+      } else {
+        editor.BeginStep();
+        for (int i = 0; i < 20; ++i) editor.ApplyCell("ペン", doc.currentStage, (step + i) % kStageWidth, i, code);
+        editor.EndStep();
+      }
+    }
+    accounted = editor.history().MemoryUse();
+    const std::size_t heap = HeapInUse() - heapBefore;
+    const double snapshots = 10000.0 * sizeof(doc.stages);
+    std::printf("History of %zu steps: %.1f KB held (%.1f KB on the heap), %.4f x a copy of the four stages per step\n",
+                editor.history().steps().size(), static_cast<double>(accounted) / 1024, static_cast<double>(heap) / 1024,
+                static_cast<double>(heap) / snapshots);
+  }
+}
+
 BENCHMARK(PenBare);
 BENCHMARK(PenEditLayer);
 BENCHMARK(PenUndoRedo);
@@ -141,16 +266,26 @@ BENCHMARK(FillUndoRedo);
 BENCHMARK(MazeBare);
 BENCHMARK(MazeEditLayer);
 BENCHMARK(MazeUndoRedo);
+BENCHMARK(ProjectSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AutosaveCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Autosave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AutosaveEncrypted)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zt::bench
 
 int main(int argc, char** argv) {
-  return zt::bench::RunWithRatios(argc, argv,
-                                  {{"PenEditLayer", "PenBare"},
-                                   {"PenUndoRedo", "PenBare"},
-                                   {"FillEditLayer", "FillBare"},
-                                   {"FillUndoRedo", "FillBare"},
-                                   {"MazeEditLayer", "MazeBare"},
-                                   {"MazeUndoRedo", "MazeBare"}});
+  zt::bench::PrintHistoryMemory();
+  constexpr int kRepetitions = 5;
+  return zt::bench::RunInterleavedWithRatios(argc, argv,
+                                             {{"PenEditLayer", "PenBare"},
+                                              {"PenUndoRedo", "PenBare"},
+                                              {"FillEditLayer", "FillBare"},
+                                              {"FillUndoRedo", "FillBare"},
+                                              {"MazeEditLayer", "MazeBare"},
+                                              {"MazeUndoRedo", "MazeBare"},
+                                              {"AutosaveCopy", "ProjectSave"},
+                                              {"Autosave", "ProjectSave"},
+                                              {"AutosaveEncrypted", "ProjectSave"}},
+                                             kRepetitions);
 }

@@ -19,6 +19,16 @@ constexpr bool Contains(TypeSet set, StageType type) {
   return (set & (1u << static_cast<unsigned>(type))) != 0;
 }
 
+// The type's name as the code spells it ("OneStage", ...).
+constexpr const char* StageTypeName(StageType type) {
+  switch (type) {
+    case StageType::OneStage: return "OneStage";
+    case StageType::FourStage: return "FourStage";
+    case StageType::MapStage: return "MapStage";
+  }
+  return "";
+}
+
 // Number of stages the files of a type carry.
 constexpr int StagesInFiles(StageType type) { return type == StageType::OneStage ? 1 : 4; }
 

@@ -1,8 +1,10 @@
 #pragma once
-// Reading the files the document readers take (pages, projects, stage files).
+// Reading the files the document readers take (pages, projects, stage files,
+// the files beside them) and scripts.
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace zt {
 
@@ -14,5 +16,8 @@ inline constexpr std::size_t kMaxDocumentBytes = std::size_t{16} << 20;
 // The whole file, or FileError naming it when it cannot be read or holds
 // more than kMaxDocumentBytes (checked before reading where the size is known).
 std::string ReadDocumentBytes(const std::string& path);
+// Its lines, for the text files that go with a document (bookmarks, header
+// and footer) and for scripts, limited alike.
+std::vector<std::string> ReadDocumentLines(const std::string& path);
 
 } // namespace zt

@@ -1,7 +1,7 @@
 #include "formats/HeaderFooter.h"
 
 #include "document/StageDocument.h"
-#include "formats/TextFile.h"
+#include "formats/DocumentFile.h"
 
 namespace zt {
 
@@ -9,7 +9,7 @@ namespace {
 
 // An empty file name stands for no lines.
 std::vector<std::string> LinesOf(const std::string& path) {
-  return path.empty() ? std::vector<std::string>{} : ReadTextLines(path);
+  return path.empty() ? std::vector<std::string>{} : ReadDocumentLines(path);
 }
 
 } // namespace

@@ -309,7 +309,7 @@ ReadOutcome ReadCmdBytes(StageDocument& doc, std::string_view bytes) {
   return ReadOutcome::Completed;
 }
 
-std::vector<std::string> ReadBookmarkFile(const std::string& path) { return ReadTextLines(path); }
+std::vector<std::string> ReadBookmarkFile(const std::string& path) { return ReadDocumentLines(path); }
 
 void WriteBookmarkFile(const std::string& path, const std::vector<std::string>& lines) { WriteTextLines(path, lines); }
 

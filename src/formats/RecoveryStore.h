@@ -5,9 +5,12 @@
 // lock on its ".lock" file while it runs. The lock goes with the process,
 // however it ends, so a file whose lock can be taken was left behind by a
 // run that did not close normally, and a file of an editor still running is
-// never offered to another.
+// never offered to another. Files an ended run left under the name a new
+// run takes (its process had the same id) are moved to a name of their own
+// first, so they are still offered.
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,18 +26,20 @@ struct RecoveryEntry {
 
 class RecoveryStore {
  public:
-  // Creates the folder when needed and takes this run's lock.
+  // Creates the folder when needed, takes this run's lock and removes the
+  // lock files of ended runs that left no work.
   explicit RecoveryStore(std::string folder);
   ~RecoveryStore(); // releases the lock; the files stay
   RecoveryStore(const RecoveryStore&) = delete;
   RecoveryStore& operator=(const RecoveryStore&) = delete;
 
-  // Writes the document as a recovery project (each file whole, through a
-  // temporary file). The document is not changed.
-  void Write(const StageDocument& doc);
+  // Writes the document as a recovery project, its files as one save (none
+  // replaces its old file unless all are written), the project encrypted
+  // with the password when one is given (Shift-JIS bytes). The document is
+  // not changed. Throws FileError.
+  void Write(const StageDocument& doc, const std::optional<std::string>& password = std::nullopt);
   // Removes this run's recovery files (a normal close, a save).
   void Remove();
-  bool HasFile() const;
 
   // Files of runs that have ended without removing them, newest first.
   std::vector<RecoveryEntry> Abandoned() const;

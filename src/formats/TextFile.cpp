@@ -67,6 +67,8 @@ std::string ReadFileBytes(const std::string& path) { return ReadFileUpTo(path, s
 
 std::string ReadDocumentBytes(const std::string& path) { return ReadFileUpTo(path, kMaxDocumentBytes); }
 
+std::vector<std::string> ReadDocumentLines(const std::string& path) { return SplitLines(ReadDocumentBytes(path)); }
+
 std::vector<std::string> ReadTextLines(const std::string& path) { return SplitLines(ReadFileBytes(path)); }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -169,6 +169,27 @@ TEST_F(ProjectFileTest, BrokenFilesEndTheReadWithAMessage) {
   }
 }
 
+TEST_F(ProjectFileTest, ACutAtEveryLineBoundary) {
+  // A small project cut among its values names the first missing line; just
+  // after them it is complete (the default header and footer are taken);
+  // among the header lines the end of the header is missing; after it, it is
+  // complete again.
+  const StageDocument d = test::SampleDocument(StageType::OneStage);
+  const Lines good = ProjectLines(d);
+  const std::size_t values = good.size() - d.headerLines.size() - 1 - d.footerLines.size() - 1;
+  const std::size_t headerEnd = values + d.headerLines.size(); // the first "<split>"
+  for (std::size_t n = 0; n <= good.size(); ++n) {
+    SCOPED_TRACE("cut after " + std::to_string(n) + " lines");
+    fx.folder.Write("cut.zpp", JoinLinesCrLf(Lines(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))));
+    if (n < values)
+      EXPECT_EQ(ErrorOf("cut.zpp"), "ファイルが途中で終わっています (" + std::to_string(n + 1) + "行目がありません)");
+    else if (n >= values + 2 && n <= headerEnd)
+      EXPECT_EQ(ErrorOf("cut.zpp"), "ファイルのヘッダの終わり(<split>)が見つかりません");
+    else
+      EXPECT_EQ(Open("cut.zpp"), ReadOutcome::Completed);
+  }
+}
+
 TEST_F(ProjectFileTest, HeaderAndFooterRules) {
   StageDocument d = test::SampleDocument(StageType::OneStage);
   Lines lines = ProjectLines(d);

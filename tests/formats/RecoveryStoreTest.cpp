@@ -1,6 +1,8 @@
 #include "formats/RecoveryStore.h"
 
+#include "document/ShiftJisText.h"
 #include "document/StageDocument.h"
+#include "formats/Cryptogram.h"
 #include "formats/ProjectFile.h"
 #include "support/FileFixture.h"
 #include "support/SampleDocuments.h"
@@ -10,6 +12,9 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
 
 namespace zt {
 namespace {
@@ -21,7 +26,7 @@ class RecoveryStoreTest : public ::testing::Test {
   void LeaveFiles(const std::string& base, const std::string& name) {
     StageDocument doc = test::SampleDocument(StageType::FourStage);
     doc.documentName = name;
-    fx.folder.Write("recovery/" + base + ".zpp", "");
+    std::filesystem::create_directories(Folder());
     WriteProject(doc, Folder() + base + ".zpp", {}, fx.context);
     fx.folder.Write("recovery/" + base + ".name", name + "\r\n");
   }
@@ -35,7 +40,8 @@ TEST_F(RecoveryStoreTest, WritesTheDocumentWithoutChangingIt) {
   doc.bookmarks = {"mark,1,2"};
   doc.SetModified(true);
   store.Write(doc);
-  EXPECT_TRUE(store.HasFile());
+  const std::string own = "recovery/recovery-" + std::to_string(::getpid()) + ".zpp";
+  EXPECT_TRUE(fx.folder.Exists(own));
   EXPECT_TRUE(doc.modified());
   EXPECT_EQ(doc.documentName, "/home/user/game.zpp");
 
@@ -47,7 +53,7 @@ TEST_F(RecoveryStoreTest, WritesTheDocumentWithoutChangingIt) {
   EXPECT_EQ(back.bookmarks, doc.bookmarks);
   EXPECT_TRUE(store.Abandoned().empty()) << "its own file is never offered";
   store.Remove();
-  EXPECT_FALSE(store.HasFile());
+  EXPECT_FALSE(fx.folder.Exists(own));
 }
 
 TEST_F(RecoveryStoreTest, OnlyFilesOfEndedRunsAreOffered) {
@@ -70,6 +76,54 @@ TEST_F(RecoveryStoreTest, OnlyFilesOfEndedRunsAreOffered) {
   ::close(fd); // the second run ends without cleaning up: now it is offered
   ASSERT_EQ(store.Abandoned().size(), 1u);
   EXPECT_EQ(store.Abandoned()[0].documentName, "running.zpp");
+}
+
+TEST_F(RecoveryStoreTest, WorkLeftUnderThisRunsNameIsKeptForTheOffer) {
+  // An ended run whose process had the id this one has now.
+  const std::string own = "recovery-" + std::to_string(::getpid());
+  LeaveFiles(own, "before.zpp");
+  RecoveryStore store(Folder());
+  const std::vector<RecoveryEntry> offered = store.Abandoned();
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0].documentName, "before.zpp");
+  EXPECT_NE(offered[0].project, Folder() + own + ".zpp");
+
+  StageDocument doc = test::SampleDocument(StageType::OneStage);
+  doc.documentName = "now.zpp";
+  store.Write(doc);
+  store.Remove();
+  ASSERT_EQ(store.Abandoned().size(), 1u);
+  EXPECT_EQ(store.Abandoned()[0].documentName, "before.zpp");
+  StageDocument back;
+  EXPECT_EQ(ReadProject(back, store.Abandoned()[0].project, fx.context), ReadOutcome::Completed);
+  EXPECT_EQ(back.stageType, StageType::FourStage);
+}
+
+TEST_F(RecoveryStoreTest, OnlyOldLockFilesOfRunsThatLeftNoWorkAreRemoved) {
+  std::filesystem::create_directories(Folder());
+  for (const char* name : {"recovery-999993.lock", "recovery-999994.lock", "recovery-999995.lock"})
+    fx.folder.Write(std::string("recovery/") + name, "");
+  LeaveFiles("recovery-999995", "left.zpp");
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(Folder() + "recovery-999993.lock", old);
+  std::filesystem::last_write_time(Folder() + "recovery-999995.lock", old);
+
+  RecoveryStore store(Folder());
+  EXPECT_FALSE(fx.folder.Exists("recovery/recovery-999993.lock"));
+  EXPECT_TRUE(fx.folder.Exists("recovery/recovery-999994.lock")) << "a starting editor's";
+  EXPECT_TRUE(fx.folder.Exists("recovery/recovery-999995.lock")) << "its work is still offered";
+  EXPECT_EQ(store.Abandoned().size(), 1u);
+}
+
+TEST_F(RecoveryStoreTest, AProtectedDocumentIsWrittenEncrypted) {
+  RecoveryStore store(Folder());
+  StageDocument doc = test::SampleDocument(StageType::FourStage);
+  store.Write(doc, std::string("pw"));
+  const std::string bytes = fx.folder.Read("recovery/recovery-" + std::to_string(::getpid()) + ".zpp");
+  EXPECT_EQ(bytes.find("#File Version"), std::string::npos);
+  const DecryptedBytes plain = DecryptBytes(bytes, "pw");
+  ASSERT_EQ(plain.result, kDecrypted);
+  EXPECT_EQ(SplitLines(plain.plain), ProjectLines(doc));
 }
 
 } // namespace

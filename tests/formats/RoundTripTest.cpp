@@ -16,14 +16,14 @@ namespace {
 
 using test::FileFixture;
 
-class RoundTrip : public ::testing::TestWithParam<StageType> {
+class RoundTrip : public ::testing::TestWithParam<test::TypeCase> {
  protected:
   RoundTrip() {
-    source = test::SampleDocument(GetParam());
+    source = test::SampleDocument(GetParam().type);
     source.SetText(ParamId::hitokoto1_2, "line\r\nbreak\n"); // the escape decoding can produce these
     // Every page carries filename_chizu but only map pages read it back, so
     // other types keep the value a new document has.
-    if (GetParam() != StageType::MapStage) source.SetText(ParamId::filename_chizu, "chizu.gif");
+    if (GetParam().type != StageType::MapStage) source.SetText(ParamId::filename_chizu, "chizu.gif");
     // The page reader takes header and footer from the configured files.
     WriteTextLines(fx.context.settings.headerFile, source.headerLines);
     WriteTextLines(fx.context.settings.footerFile, source.footerLines);
@@ -50,7 +50,7 @@ TEST_P(RoundTrip, PageToProjectToPage) {
     StageDocument viaProject;
     ReadProjectLines(viaProject, ProjectLines(viaPage));
     EXPECT_TRUE(test::SameLines(WriteHtml(viaProject, options), page));
-    EXPECT_EQ(viaProject.stageType, GetParam());
+    EXPECT_EQ(viaProject.stageType, GetParam().type);
     EXPECT_EQ(viaProject.Text(ParamId::hitokoto1_2), "line\r\nbreak\n");
   }
   EXPECT_TRUE(fx.dialogs.errors.empty());
@@ -63,15 +63,13 @@ TEST_P(RoundTrip, ProjectToPageToProject) {
   ReadPage(doc, WriteHtml(doc, {}));
   EXPECT_TRUE(test::SameLines(ProjectLines(doc), project));
   EXPECT_EQ(doc.stages[0], source.stages[0]);
-  if (GetParam() != StageType::OneStage) {
+  if (GetParam().type != StageType::OneStage) {
     EXPECT_EQ(doc.stages, source.stages);
   }
   EXPECT_TRUE(fx.dialogs.errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTypes, RoundTrip,
-                         ::testing::Values(StageType::OneStage, StageType::FourStage, StageType::MapStage),
-                         test::NameFromStageType());
+INSTANTIATE_TEST_SUITE_P(AllTypes, RoundTrip, test::EveryStageType(), test::NameFromStageType());
 
 } // namespace
 } // namespace zt

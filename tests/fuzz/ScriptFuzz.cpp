@@ -6,6 +6,7 @@
 
 #include "document/ShiftJisText.h"
 #include "document/StageDocument.h"
+#include "editor/core/DocumentEditor.h"
 #include "tools/console/core/BatchScriptHost.h"
 #include "tools/script/ScriptError.h"
 
@@ -18,7 +19,7 @@ constexpr int kMaxBlocks = 1000;
 
 class BoundedScriptHost : public zt::console::BatchScriptHost {
  public:
-  BoundedScriptHost(zt::StageDocument& doc, std::ostream& out) : BatchScriptHost(doc, out, false) {}
+  BoundedScriptHost(zt::DocumentEditor& editor, std::ostream& out) : BatchScriptHost(editor, out, false) {}
 
   void ProcessMessages() override {
     if (++blocks_ == kMaxBlocks) interpreter().Stop();
@@ -40,7 +41,8 @@ std::ostream& NullStream() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zt::StageDocument doc;
   doc.stageType = zt::StageType::FourStage;
-  BoundedScriptHost host(doc, NullStream());
+  zt::DocumentEditor editor(doc);
+  BoundedScriptHost host(editor, NullStream());
   host.interpreter().SetDefine({"FUZZ"});
   try {
     host.Run(zt::SplitLines(zt::fuzz::BytesOf(data, size)));

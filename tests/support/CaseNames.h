@@ -33,23 +33,23 @@ struct NameFromWhat {
   }
 };
 
-inline const char* StageTypeName(StageType type) {
-  switch (type) {
-    case StageType::OneStage: return "OneStage";
-    case StageType::FourStage: return "FourStage";
-    case StageType::MapStage: return "MapStage";
-  }
-  return "Unknown";
-}
-
-// Names cases that are a stage type, or that hold one as `type`.
+// Names cases that hold a stage type as `type`.
 struct NameFromStageType {
-  std::string operator()(const ::testing::TestParamInfo<StageType>& info) const { return StageTypeName(info.param); }
   template <typename Case>
   std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
     return StageTypeName(info.param.type);
   }
 };
+
+// A stage type as the value of a parameterised test, printed by its name (a
+// bare enumeration value is printed as its bytes).
+struct TypeCase {
+  StageType type;
+};
+
+inline auto EveryStageType() {
+  return ::testing::Values(TypeCase{StageType::OneStage}, TypeCase{StageType::FourStage}, TypeCase{StageType::MapStage});
+}
 
 // Prints a case in failure messages and the test list by the same text
 // (instead of its bytes). A test file brings it in beside its cases with
@@ -62,10 +62,3 @@ void PrintTo(const Case& c, std::ostream* out) {
 }
 
 } // namespace zt::test
-
-namespace zt {
-
-// Stage types in failure messages and the test list by name.
-inline void PrintTo(StageType type, std::ostream* out) { *out << test::StageTypeName(type); }
-
-} // namespace zt

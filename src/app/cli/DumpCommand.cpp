@@ -13,15 +13,6 @@
 namespace zt::cli {
 namespace {
 
-const char* TypeName(StageType type) {
-  switch (type) {
-    case StageType::OneStage: return "OneStage";
-    case StageType::FourStage: return "FourStage";
-    case StageType::MapStage: return "MapStage";
-  }
-  return "";
-}
-
 nlohmann::json Utf8Lines(const std::vector<std::string>& lines) {
   nlohmann::json array = nlohmann::json::array();
   for (const std::string& line : lines) array.push_back(Utf8FromShiftJis(line));
@@ -30,7 +21,7 @@ nlohmann::json Utf8Lines(const std::vector<std::string>& lines) {
 
 nlohmann::json DocumentJson(const StageDocument& doc, const std::vector<std::string>& log) {
   nlohmann::json out;
-  out["type"] = TypeName(doc.stageType);
+  out["type"] = StageTypeName(doc.stageType);
   nlohmann::json stages = nlohmann::json::array();
   for (const StageGrid& grid : doc.stages) {
     nlohmann::json rows = nlohmann::json::array();

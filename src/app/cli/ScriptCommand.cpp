@@ -5,8 +5,9 @@
 #include "app/cli/CliCommands.h"
 #include "app/cli/CliDocument.h"
 #include "document/Cp932Codec.h"
+#include "editor/core/DocumentEditor.h"
+#include "formats/DocumentFile.h"
 #include "formats/FileError.h"
-#include "formats/TextFile.h"
 #include "tools/console/core/BatchScriptHost.h"
 #include "tools/script/ScriptError.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 std::vector<std::string> ReadScript(const std::string& path) {
   try {
-    return ReadTextLines(path);
+    return ReadDocumentLines(path);
   } catch (const FileError& e) {
     throw CliFailure(e.what());
   }
@@ -51,7 +52,8 @@ int RunScript(const std::vector<std::string>& words) {
   if (args.positional().size() == 2) file.Open(args.positional()[1]);
   else MakeNewFourStageDocument(file.doc);
 
-  console::BatchScriptHost host(file.doc, std::cout, args.Has("allow-exec"));
+  DocumentEditor editor(file.doc);
+  console::BatchScriptHost host(editor, std::cout, args.Has("allow-exec"));
   host.interpreter().SetDefine(ShiftJisLines(args.Values("define")));
   try {
     host.Run(source);

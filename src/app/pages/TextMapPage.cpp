@@ -43,7 +43,10 @@ void TextMapPage::SetLines(const std::vector<std::string>& lines) {
   QStringList text;
   for (const std::string& line : lines) text << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
   editor_->setPlainText(text.join('\n'));
+  editor_->document()->setModified(false);
 }
+
+bool TextMapPage::HasOwnEdits() const { return editor_->document()->isModified(); }
 
 std::vector<std::string> TextMapPage::Lines() const {
   std::vector<std::string> lines;

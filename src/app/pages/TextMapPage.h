@@ -20,6 +20,8 @@ class TextMapPage : public QWidget {
 
   void SetLines(const std::vector<std::string>& lines); // map characters (ASCII)
   std::vector<std::string> Lines() const;
+  // Whether the text was typed into since it was last set.
+  bool HasOwnEdits() const;
   void SetColouring(bool on);
 
   QPlainTextEdit& editor() { return *editor_; }

@@ -38,33 +38,22 @@ void AccessoryWindows::CreateCpuWindow() { cpuWindow_ = new CpuUsageWindow(&wind
 void AccessoryWindows::CreateConsole() {
   MainWindow& window = window_;
   MapPage& page = window.mapPage();
-  DocumentEditor& editor = page.view().editor();
   console::MapViewHooks hooks{[&window] { window.RedrawMap(); }, [&page](int x, int y) { page.ScrollTo(x, y); }};
-  hooks.writeCell = [&editor](int stage, int x, int y, TileCode code) {
-    editor.ApplyCell("スクリプト実行", stage, x, y, code);
-  };
-  hooks.runStarted = [&editor] { editor.BeginStep(); };
-  hooks.runEnded = [&editor] { editor.EndStep(); };
-  console_ = new console::ScriptConsole(window.document(), std::move(hooks), &window);
+  console_ = new console::ScriptConsole(page.view().editor(), std::move(hooks), &window);
 }
 
 void AccessoryWindows::CreateWorldMapEditor() {
   MainWindow& window = window_;
   worldMap_ = new WorldMapEditor(
-      window.document(), window.pattern(), window.worldPicture(),
+      window.mapPage().view().editor(), window.pattern(), window.worldPicture(),
       [&window] { return window.documentSetup().WorldMapPicturePath(); }, window.dialogs(), &window);
 }
 
 void AccessoryWindows::CreateOverview() {
   overview_ = new OverviewWindow(window_.document(), window_.mapPage(), &window_);
-  // Every single-cell write shows in the overview while it is open.
-  window_.document().onCellWritten = [this](int x, int y, TileCode code) {
-    if (overview_->isVisible()) overview_->OverviewCell(x, y, code);
-  };
 }
 
 AccessoryWindows::~AccessoryWindows() {
-  window_.document().onCellWritten = nullptr;
   delete console_;
   delete cpuWindow_;
   delete bookmarks_;

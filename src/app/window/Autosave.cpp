@@ -4,25 +4,17 @@
 #include "app/window/MainWindow.h"
 #include "formats/FreshDocumentRead.h"
 #include "formats/ProjectFile.h"
-#include "formats/TextFile.h"
 
 #include <QDateTime>
 
 #include <cstdlib>
-#include <fstream>
+#include <memory>
+#include <utility>
 
 namespace zt {
 namespace {
 
 constexpr int kMinute = 60 * 1000;
-
-// A document opened from or saved to an encrypted project is not written in
-// plain text: the recovery file would give away what the password protects.
-bool ProtectedByPassword(const StageDocument& doc) {
-  if (doc.documentName == kUntitled) return false;
-  std::ifstream file(doc.documentName, std::ios::binary);
-  return file.get() == 0x17;
-}
 
 // The editor's hooks without the recent files: a restored recovery file is
 // not a file the user opened.
@@ -51,24 +43,69 @@ Autosave::Autosave(MainWindow& window)
 
 void Autosave::Start() {
   const int minutes = window_.config().Read(keys::kAutosave);
-  // The recovery test sets a short interval in milliseconds.
-  const char* testInterval = std::getenv("ZARNOTOOL_AUTOSAVE_MS");
-  const int interval = testInterval ? std::atoi(testInterval) : minutes * kMinute;
-  if (minutes <= 0 || interval <= 0) {
+  if (minutes <= 0) {
     timer_.stop();
-    store_.Remove();
+    Remove();
     return;
   }
-  timer_.start(interval);
+  // The recovery test shortens the interval to milliseconds.
+  const char* testInterval = std::getenv("ZARNOTOOL_AUTOSAVE_MS");
+  const int shortened = testInterval ? std::atoi(testInterval) : 0;
+  timer_.start(shortened > 0 ? shortened : minutes * kMinute);
 }
 
 void Autosave::Tick() {
   const StageDocument& doc = window_.document();
-  if (!doc.loaded || !doc.modified() || ProtectedByPassword(doc)) {
-    if (store_.HasFile()) store_.Remove();
-    return;
-  }
-  window_.RunCommand([&] { store_.Write(doc); });
+  if (doc.loaded && doc.modified()) Write();
+  else Remove();
+}
+
+void Autosave::Write() {
+  auto copy = std::make_shared<StageDocument>(window_.document());
+  copy->onModifiedChanged = nullptr;
+  copy->onCellWritten = nullptr;
+  writer_.Post([this, copy, password = Password()] {
+    try {
+      store_.Write(*copy, password);
+      QMetaObject::invokeMethod(this, [this] { failed_ = false; }, Qt::QueuedConnection);
+    } catch (const std::exception& e) {
+      QMetaObject::invokeMethod(this, [this, message = std::string(e.what())] { Failed(message); },
+                                Qt::QueuedConnection);
+    }
+  });
+}
+
+void Autosave::Failed(const std::string& message) {
+  // Said once, not every few minutes while the folder stays unwritable.
+  if (!std::exchange(failed_, true)) window_.dialogs().Notify(message);
+}
+
+void Autosave::Remove() {
+  writer_.Post([this] { store_.Remove(); });
+}
+
+void Autosave::Closed() {
+  Remove();
+  Settle();
+}
+
+void Autosave::Protect(const std::optional<std::string>& password) {
+  if (password) protection_ = Protection{window_.document().documentName, *password};
+}
+
+std::optional<std::string> Autosave::Password() const {
+  if (!protection_ || protection_->documentName != window_.document().documentName) return std::nullopt;
+  return protection_->password;
+}
+
+void Autosave::DocumentRead(const std::optional<std::string>& password) {
+  Remove();
+  Protect(password);
+}
+
+void Autosave::DocumentSaved(const std::optional<std::string>& password) {
+  Remove();
+  Protect(password);
 }
 
 void Autosave::OfferRecovery() {
@@ -93,19 +130,24 @@ void Autosave::Restore(const RecoveryEntry& entry) {
   window_.RunCommand([&] {
     FileContext context = window_.MakeFileContext();
     RestoreHooks hooks(context.hooks);
-    FileContext restoring{context.dialogs, hooks, context.settings};
+    // The bookmarks were saved with the work, whatever the option says.
+    FileSettings settings = context.settings;
+    settings.bookmarksWithProjects = true;
+    FileContext restoring{context.dialogs, hooks, settings};
     const std::string path = entry.project;
     if (ReadIntoFreshDocument(window_.document(), restoring, [&path](StageDocument& fresh, FileContext& c) {
           return ReadProject(fresh, path, c);
         }) != ReadOutcome::Completed)
-      return;
+      return; // a wrong password, say: the work stays and is offered again
     StageDocument& doc = window_.document();
+    // An unsaved document under the name it had, encrypted as it was.
+    if (protection_ && protection_->documentName == path) protection_->documentName = entry.documentName;
     doc.documentName = entry.documentName;
     doc.SetModified(true);
     window_.UpdateTitle();
     RecoveryStore::Discard(entry);
     // Written again at once: this run now holds the unsaved work.
-    store_.Write(doc);
+    Write();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/FileCommands.h"
 
 #include "app/config/AppConfig.h"
+#include "app/window/Autosave.h"
 #include "app/window/FilePicker.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PageControl.h"
@@ -81,6 +82,7 @@ void FileCommands::WriteProjectAs(const std::string& path, bool encrypt, const s
   doc.documentName = *written;
   doc.SetModified(false);
   window_.mapPage().view().editor().MarkSaved();
+  window_.autosave().DocumentSaved(encrypt ? std::optional(password) : std::nullopt);
   window_.UpdateTitle();
   window_.SetStatusText(QString::fromStdString(SavedText(doc.documentName)));
 }

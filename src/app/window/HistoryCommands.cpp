@@ -36,6 +36,9 @@ void HistoryCommands::Bind() {
   c.Bind(Command::Undo, [this] { Undo(); });
   c.Bind(Command::Redo, [this] { Redo(); });
   c.action(Command::Redo)->setIcon(RedoIcon());
+  // The table's hint and status text describe the four pen cells.
+  penHint_ = c.action(Command::Undo)->toolTip();
+  penStatus_ = c.action(Command::Undo)->statusTip();
   panel_ = new HistoryPanel(editor(), &window_);
   window_.addDockWidget(Qt::RightDockWidgetArea, panel_);
   connect(panel_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -70,7 +73,11 @@ void HistoryCommands::ShowState() {
     redo.setText(Caption("やり直し(&R)", history.NextRedo()));
     undo.setEnabled(history.CanUndo());
     redo.setEnabled(history.CanRedo());
+    undo.setToolTip(QString::fromUtf8("元に戻す"));
+    undo.setStatusTip(QString::fromUtf8("直前の操作を元に戻します。"));
   } else {
+    undo.setToolTip(penHint_);
+    undo.setStatusTip(penStatus_);
     undo.setText(QString::fromUtf8("元に戻す(&U)"));
     redo.setText(QString::fromUtf8("やり直し(&R)"));
     undo.setEnabled(window_.mapEdit().canUndo());

@@ -5,6 +5,7 @@
 // the captions name the step.
 
 #include <QObject>
+#include <QString>
 
 namespace zt {
 
@@ -33,6 +34,7 @@ class HistoryCommands : public QObject {
 
   MainWindow& window_;
   HistoryPanel* panel_ = nullptr;
+  QString penHint_, penStatus_;
 };
 
 } // namespace zt

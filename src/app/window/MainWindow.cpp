@@ -27,6 +27,7 @@
 #include "app/window/MessagePanel.h"
 #include "app/window/NetCommands.h"
 #include "app/window/PageControl.h"
+#include "app/window/PasswordWitness.h"
 #include "app/window/ProgramFolder.h"
 #include "app/window/QtDialogs.h"
 #include "app/window/QtFilePicker.h"
@@ -58,6 +59,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -66,6 +68,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -89,6 +92,7 @@ MainWindow::MainWindow(AppConfig& config, WindowServices services, QWidget* pare
       ownDialogs_ = std::make_unique<QtDialogs>(this, *messages_, *status_, [this] { return AskPassword(); });
       dialogs_ = ownDialogs_.get();
     }
+    fileDialogs_ = std::make_unique<PasswordWitness>(*dialogs_);
     if (services.files) {
       files_ = services.files;
     } else {
@@ -213,6 +217,14 @@ void MainWindow::BuildPages() {
   textMapPage_ = new TextMapPage(pages_);
   textMapPage_->SetColouring(config_.Read(keys::kTextMapColour));
   pages_->addTab(textMapPage_, QString::fromUtf8("マップ（テキスト）"));
+  // The text map shows the stage: an edit made elsewhere while it shows (a
+  // script, a step chosen in the history) appears in it, unless the user has
+  // typed into it, whose text is taken when the page is left.
+  mapPage_->view().editor().AddListener([this](const DocumentEdit& edit) {
+    if (committingTextMap_ || currentPage() != kTextMapPage || textMapPage_->HasOwnEdits()) return;
+    if (std::ranges::any_of(edit.cells, [this](const CellChange& c) { return c.stage == doc_.currentStage; }))
+      FillTextMap();
+  });
   pages_->leavingPage = [this](int page) { return LeavingPage(page); };
   pages_->enteredPage = [this](int page) { EnteredPage(page); };
   setCentralWidget(pages_);
@@ -338,7 +350,6 @@ void MainWindow::BindEditCommands() {
   c.Bind(Command::N24, [&edit] { edit.N24Click(); });
   c.Bind(Command::C1, [&edit] { edit.C1Click(); });
   c.Bind(Command::Action2, [&edit] { edit.C1Click(); });
-  connect(&edit, &MapEditCommands::cellsChanged, this, [this] { accessories_->StageChanged(); });
   connect(&edit, &MapEditCommands::parametersChanged, this, [this] {
     if (currentPage() == kSettingsPage) settingsPage_->ShowSettings(doc_);
   });
@@ -429,7 +440,12 @@ void MainWindow::ApplyStayOnTop() {
 
 EditorHooks& MainWindow::hooks() { return *hooks_; }
 
-FileContext MainWindow::MakeFileContext() { return {*dialogs_, *hooks_, config_.FileSettingsNow()}; }
+FileContext MainWindow::MakeFileContext() {
+  fileDialogs_->Forget();
+  return {*fileDialogs_, *hooks_, config_.FileSettingsNow()};
+}
+
+const std::optional<std::string>& MainWindow::typedPassword() const { return fileDialogs_->typed(); }
 
 int MainWindow::currentPage() const { return pages_->currentIndex(); }
 
@@ -516,8 +532,11 @@ bool MainWindow::CommitTextMap() {
   // The rows before a missing line are taken, as one step of the history.
   std::optional<TextMapError> error;
   const std::vector<std::string> lines = textMapPage_->Lines();
-  mapPage_->view().editor().Record("テキストマップ",
-                                   [&](StageDocument& d) { error = zt::CommitTextMap(d, lines, nullptr); });
+  {
+    const QScopedValueRollback committing(committingTextMap_, true);
+    mapPage_->view().editor().Record("テキストマップ",
+                                     [&](StageDocument& d) { error = zt::CommitTextMap(d, lines, nullptr); });
+  }
   if (error) {
     dialogs_->Notify(error->Message());
     return false;

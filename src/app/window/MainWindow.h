@@ -39,6 +39,7 @@ class MessagePanel;
 class OptionsDialog;
 class PageControl;
 class PasswordDialog;
+class PasswordWitness;
 class QuickSaveCommands;
 class RecentFiles;
 class RelatedFilesPanel;
@@ -87,6 +88,9 @@ class MainWindow : public QMainWindow {
   AutoRefresh& autoRefresh() { return *autoRefresh_; }
   MapEditCommands& mapEdit() { return *mapEdit_; }
   HistoryCommands& historyCommands() { return *historyCommands_; }
+  Autosave& autosave() { return *autosave_; }
+  // The password typed during the last read or write, if one was asked for.
+  const std::optional<std::string>& typedPassword() const;
   NetCommands& netCommands() { return *netCommands_; }
   AccessoryWindows& accessories() { return *accessories_; }
   SettingsPage& settingsPage() { return *settingsPage_; }
@@ -162,6 +166,7 @@ class MainWindow : public QMainWindow {
   Dialogs* dialogs_ = nullptr;
   FilePicker* files_ = nullptr;
   std::unique_ptr<WindowHooks> hooks_;
+  std::unique_ptr<PasswordWitness> fileDialogs_; // the dialogs of reads and writes
   std::unique_ptr<RecentFiles> recentFiles_;
   std::unique_ptr<FileCommands> fileCommands_;
   std::unique_ptr<StageCommands> stageCommands_;
@@ -194,6 +199,7 @@ class MainWindow : public QMainWindow {
   TextInputDialog* textInput_ = nullptr;
   std::string commandLineFile_;
   bool recoveryOffered_ = false;
+  bool committingTextMap_ = false; // the text map's own edit, which it need not show again
 };
 
 } // namespace zt

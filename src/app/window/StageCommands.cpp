@@ -1,6 +1,7 @@
 #include "app/window/StageCommands.h"
 
 #include "app/window/AccessoryWindows.h"
+#include "app/window/Autosave.h"
 #include "app/window/CommandTable.h"
 #include "app/window/DocumentSetup.h"
 #include "app/window/FilePicker.h"
@@ -48,6 +49,7 @@ void StageCommands::NewDocument(StageType type) {
   StageDocument& doc = window_.document();
   doc.ClearGrids();
   window_.mapPage().view().editor().Reset(); // the old steps do not fit the cleared grids
+  window_.autosave().DocumentCreated();
   doc.ApplyDefaults();
   doc.currentStage = 0;
   doc.stageType = type;

@@ -4,6 +4,7 @@
 #include "app/window/MainWindow.h"
 #include "app/settings/SettingsPage.h"
 #include "app/window/AccessoryWindows.h"
+#include "app/window/Autosave.h"
 #include "app/window/NetCommands.h"
 #include "app/window/PageControl.h"
 #include "app/window/StageCommands.h"
@@ -22,7 +23,10 @@ void WindowHooks::LoadDocumentImages(StageDocument&) { window_.documentSetup().L
 
 void WindowHooks::RedrawMap() { window_.RedrawMap(); }
 
-void WindowHooks::DocumentReplaced(StageDocument&) { window_.mapPage().view().editor().Reset(); }
+void WindowHooks::DocumentReplaced(StageDocument&) {
+  window_.mapPage().view().editor().Reset();
+  window_.autosave().DocumentRead(window_.typedPassword());
+}
 
 void WindowHooks::RefreshWindow() { window_.update(); }
 

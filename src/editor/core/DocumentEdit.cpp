@@ -11,11 +11,6 @@ DocumentEdit DocumentEdit::Inverse() const {
   return inverse;
 }
 
-void DocumentEdit::Append(const DocumentEdit& later) {
-  cells.insert(cells.end(), later.cells.begin(), later.cells.end());
-  world.insert(world.end(), later.world.begin(), later.world.end());
-}
-
 std::size_t DocumentEdit::MemoryUse() const {
   return sizeof(DocumentEdit) + name.capacity() + cells.capacity() * sizeof(CellChange) +
          world.capacity() * sizeof(WorldCellChange);

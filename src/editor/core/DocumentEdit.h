@@ -37,8 +37,6 @@ struct DocumentEdit {
   // The edit that takes the document back: before and after swapped, in
   // reverse order, so a cell changed twice ends at its first value.
   DocumentEdit Inverse() const;
-  // Appends a later edit's changes (a pen stroke grows cell by cell).
-  void Append(const DocumentEdit& later);
   // Bytes this edit holds, for the history's memory figure.
   std::size_t MemoryUse() const;
 };

@@ -2,7 +2,23 @@
 
 #include "document/StageDocument.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zt {
+namespace {
+
+std::size_t CellIndex(const CellChange& c) {
+  return static_cast<std::size_t>(c.stage) * kStageCells + static_cast<std::size_t>(c.x) * kStageHeight + c.y;
+}
+
+std::size_t WorldIndex(const WorldCellChange& c) { return static_cast<std::size_t>(c.x) * kWorldHeight + c.y; }
+
+} // namespace
+
+DocumentEditor::DocumentEditor(StageDocument& doc)
+    : doc_(doc), cellSlots_(static_cast<std::size_t>(kStageCount) * kStageCells),
+      worldSlots_(static_cast<std::size_t>(kWorldWidth) * kWorldHeight) {}
 
 void DocumentEditor::Write(const DocumentEdit& edit) {
   const int current = doc_.currentStage;
@@ -17,36 +33,55 @@ void DocumentEditor::Write(const DocumentEdit& edit) {
 
 void DocumentEditor::Apply(DocumentEdit edit) {
   std::erase_if(edit.cells, [this](CellChange& c) {
+    if (c.stage >= kStageCount || !InStage(c.x, c.y)) return true;
     c.before = doc_.stages[c.stage].at(c.x, c.y);
     return c.before == c.after;
   });
   std::erase_if(edit.world, [this](WorldCellChange& c) {
+    if (!InWorld(c.x, c.y)) return true;
     c.before = doc_.world.at(c.x, c.y);
     return c.before == c.after;
   });
   if (edit.empty()) return;
   Write(edit);
-  Finish(std::move(edit));
+  Finish(edit);
 }
 
 void DocumentEditor::ApplyCell(const char* name, int stage, int x, int y, TileCode code) {
   if (stage < 0 || stage >= kStageCount || !InStage(x, y)) return;
   const TileCode before = doc_.stages[static_cast<std::size_t>(stage)].at(x, y);
   if (before == code) return;
-  if (cell_.name != name) cell_.name = name;
-  cell_.cells.assign(1, {static_cast<std::uint8_t>(stage), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                         before, code});
-  Write(cell_);
+  // The pen and the script come here for every cell: the edit is built only
+  // when someone hears of it or it starts a step.
+  const CellChange change{static_cast<std::uint8_t>(stage), static_cast<std::uint8_t>(x),
+                          static_cast<std::uint8_t>(y), before, code};
+  const bool needEdit = !listeners_.empty() || !stepStarted_ || openSteps_ == 0;
+  if (needEdit) {
+    if (name != cellName_) cell_.name = cellName_ = name;
+    cell_.cells.assign(1, change);
+  }
+  const int current = doc_.currentStage;
+  doc_.currentStage = stage;
+  doc_.SetCell(x, y, code);
+  doc_.currentStage = current;
+  for (const Listener& listener : listeners_) listener(cell_);
   doc_.SetModified(true);
   if (openSteps_ > 0 && stepStarted_) {
-    history_.Extend(cell_);
-    HistoryChanged();
-  } else {
-    Finish(cell_);
+    if (DocumentEdit* step = history_.ExtendableStep()) {
+      MergeChange(step->cells, cellSlots_, CellIndex(change), change);
+      return;
+    }
+    if (!needEdit) {
+      cell_.name = cellName_ = name;
+      cell_.cells.assign(1, change);
+    }
   }
+  StartStep(cell_);
+  HistoryChanged();
 }
 
-std::size_t DocumentEditor::Record(std::string name, const std::function<void(StageDocument&)>& change) {
+std::size_t DocumentEditor::Record(std::string name, const std::function<void(StageDocument&)>& change,
+                                   MarkRule rule) {
   const int stage = doc_.currentStage;
   const bool validStage = stage >= 0 && stage < kStageCount;
   const StageGrid before = validStage ? doc_.stages[static_cast<std::size_t>(stage)] : StageGrid{};
@@ -55,21 +90,59 @@ std::size_t DocumentEditor::Record(std::string name, const std::function<void(St
   DocumentEdit edit{std::move(name), {}, WorldChanges(worldBefore, doc_.world)};
   if (validStage) edit.cells = StageChanges(before, doc_.stages[static_cast<std::size_t>(stage)], stage);
   const std::size_t changed = edit.cells.size() + edit.world.size();
-  if (changed == 0) return 0;
+  if (changed == 0) {
+    if (rule == MarkRule::Always) doc_.SetModified(true);
+    return 0;
+  }
   for (const Listener& listener : listeners_) listener(edit);
-  Finish(std::move(edit));
+  Finish(edit);
   return changed;
 }
 
-void DocumentEditor::Finish(DocumentEdit edit) {
+void DocumentEditor::Finish(const DocumentEdit& edit) {
   doc_.SetModified(true);
   if (openSteps_ > 0 && stepStarted_) {
-    history_.Extend(edit);
-  } else {
-    history_.Record(std::move(edit));
-    stepStarted_ = openSteps_ > 0;
+    if (DocumentEdit* step = history_.ExtendableStep()) {
+      Merge(*step, edit);
+      return;
+    }
   }
+  StartStep(edit);
   HistoryChanged();
+}
+
+void DocumentEditor::StartStep(const DocumentEdit& edit) {
+  history_.Record(edit);
+  if (openSteps_ == 0) return;
+  stepStarted_ = true;
+  if (++generation_ == 0) {
+    // The numbers start again: no slot may still name an old step.
+    std::fill(cellSlots_.begin(), cellSlots_.end(), Slot{});
+    std::fill(worldSlots_.begin(), worldSlots_.end(), Slot{});
+    generation_ = 1;
+  }
+  // The recorded copy is the step; its cells are indexed for the merges to come.
+  DocumentEdit* step = history_.ExtendableStep();
+  if (!step) return;
+  const DocumentEdit first = std::exchange(*step, DocumentEdit{step->name, {}, {}});
+  Merge(*step, first);
+}
+
+void DocumentEditor::Merge(DocumentEdit& step, const DocumentEdit& edit) {
+  for (const CellChange& c : edit.cells) MergeChange(step.cells, cellSlots_, CellIndex(c), c);
+  for (const WorldCellChange& c : edit.world) MergeChange(step.world, worldSlots_, WorldIndex(c), c);
+}
+
+template <typename Change>
+void DocumentEditor::MergeChange(std::vector<Change>& changes, std::vector<Slot>& slots, std::size_t at,
+                                 const Change& change) const {
+  Slot& slot = slots[at];
+  if (slot.generation == generation_) {
+    changes[slot.index].after = change.after;
+    return;
+  }
+  slot = {generation_, static_cast<std::uint16_t>(changes.size())};
+  changes.push_back(change);
 }
 
 void DocumentEditor::BeginStep() {
@@ -77,34 +150,57 @@ void DocumentEditor::BeginStep() {
 }
 
 void DocumentEditor::EndStep() {
-  if (openSteps_ > 0 && --openSteps_ == 0) stepStarted_ = false;
+  if (openSteps_ == 0 || --openSteps_ > 0) return;
+  stepStarted_ = false;
+  // The step grew cell by cell; it keeps only what it holds.
+  if (DocumentEdit* step = history_.ExtendableStep()) {
+    step->cells.shrink_to_fit();
+    step->world.shrink_to_fit();
+  }
 }
 
 void DocumentEditor::MarkFromHistory() { doc_.SetModified(!history_.AtSavedState()); }
 
-bool DocumentEditor::Undo() {
+bool DocumentEditor::UndoStep() {
   const DocumentEdit* step = history_.TakeUndo();
   if (!step) return false;
   Write(step->Inverse());
+  return true;
+}
+
+bool DocumentEditor::RedoStep() {
+  const DocumentEdit* step = history_.TakeRedo();
+  if (!step) return false;
+  Write(*step);
+  return true;
+}
+
+bool DocumentEditor::Undo() {
+  if (!UndoStep()) return false;
   MarkFromHistory();
   HistoryChanged();
   return true;
 }
 
 bool DocumentEditor::Redo() {
-  const DocumentEdit* step = history_.TakeRedo();
-  if (!step) return false;
-  Write(*step);
+  if (!RedoStep()) return false;
   MarkFromHistory();
   HistoryChanged();
   return true;
 }
 
 void DocumentEditor::JumpTo(std::size_t position) {
-  while (history_.position() > position && Undo()) {
-  }
-  while (history_.position() < position && Redo()) {
-  }
+  bool moved = false;
+  while (history_.position() > position && UndoStep()) moved = true;
+  while (history_.position() < position && RedoStep()) moved = true;
+  if (!moved) return;
+  MarkFromHistory();
+  HistoryChanged();
+}
+
+void DocumentEditor::MarkSaved() {
+  history_.MarkSaved();
+  HistoryChanged();
 }
 
 void DocumentEditor::Reset() {

@@ -8,6 +8,7 @@
 #include "editor/core/DocumentEdit.h"
 #include "editor/core/EditHistory.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,52 +17,83 @@ namespace zt {
 
 class StageDocument;
 
+// When an edit marks the document modified: when it changed a cell, or
+// always (paste, delete and the rectangle count as edits even when every
+// cell already held its code).
+enum class MarkRule { WhenChanged, Always };
+
 class DocumentEditor {
  public:
   // Hears every applied edit (undo and redo included) with the cells as they
   // changed: `after` is what the document now holds.
   using Listener = std::function<void(const DocumentEdit&)>;
 
-  explicit DocumentEditor(StageDocument& doc) : doc_(doc) {}
+  explicit DocumentEditor(StageDocument& doc);
 
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
   // Applies the edit's `after` codes; an edit that changes nothing does
-  // nothing. The edit's `before` codes are taken from the document.
+  // nothing. The edit's `before` codes are taken from the document; cells
+  // outside the grids are left out.
   void Apply(DocumentEdit edit);
   // One cell, as Apply of a one-cell edit, without building one: the pen
-  // and the script write cell by cell.
+  // and the script write cell by cell. `name` is a string literal.
   void ApplyCell(const char* name, int stage, int x, int y, TileCode code);
   // Runs `change`, which writes the current stage and the world map through
   // SetCell as the editing algorithms do, and makes what it changed one
   // edit. Returns the number of cells changed.
-  std::size_t Record(std::string name, const std::function<void(StageDocument&)>& change);
+  std::size_t Record(std::string name, const std::function<void(StageDocument&)>& change,
+                     MarkRule rule = MarkRule::WhenChanged);
 
   // Edits applied between these two calls form one step (a pen stroke from
-  // press to release, a script run).
+  // press to release, a script run). A cell changed several times within
+  // the step is held once, with its first and its last code.
   void BeginStep();
   void EndStep();
 
   bool Undo();
   bool Redo();
-  // Undoes or redoes until `position` steps are applied.
+  // Undoes or redoes until `position` steps are applied; the history's
+  // watchers hear of it once.
   void JumpTo(std::size_t position);
 
   // A new or read document: the history starts again.
   void Reset();
   // The document was saved as it is now.
-  void MarkSaved() { history_.MarkSaved(); }
+  void MarkSaved();
 
   const EditHistory& history() const { return history_; }
-  // Runs after the history changed (a step recorded or extended, an undo, a
-  // redo, a reset): captions and the history list follow it.
+  // Runs after the steps or the position changed (a step recorded, an undo,
+  // a redo, a reset, a save): captions and the history list follow it. A
+  // step growing cell by cell does not call it.
   std::function<void()> onHistoryChanged;
   StageDocument& document() { return doc_; }
 
  private:
+  // Where a cell of the open step is held: its index in the step (a step
+  // holds each of the 4 x 5400 cells at most once), valid while
+  // `generation` is that of the step. Four bytes, so that the slots of all
+  // four stages stay in the cache while a stroke goes on.
+  struct Slot {
+    std::uint16_t generation = 0;
+    std::uint16_t index = 0;
+  };
+
   // Writes the `after` codes and tells the listeners.
   void Write(const DocumentEdit& edit);
-  void Finish(DocumentEdit edit);
+  // Marks the document and makes the edit a step, or part of the open one.
+  void Finish(const DocumentEdit& edit);
+  void Merge(DocumentEdit& step, const DocumentEdit& edit);
+  // Adds a change to the open step, or updates the change it already holds
+  // for that cell: the step keeps the cell's first `before` and last `after`.
+  template <typename Change>
+  void MergeChange(std::vector<Change>& changes, std::vector<Slot>& slots, std::size_t at, const Change& change) const;
+  // Starts a new step with the edit; within an open step its cells are
+  // indexed for the merges that follow.
+  void StartStep(const DocumentEdit& edit);
+  // One step back or forward, without telling the history's watchers.
+  bool UndoStep();
+  bool RedoStep();
   // After an undo or redo the modified mark says whether the document
   // differs from its last save.
   void MarkFromHistory();
@@ -74,7 +106,11 @@ class DocumentEditor {
   std::vector<Listener> listeners_;
   int openSteps_ = 0;
   bool stepStarted_ = false; // the open step has its first edit
-  DocumentEdit cell_;        // reused by ApplyCell
+  std::uint16_t generation_ = 0;   // of the open step
+  std::vector<Slot> cellSlots_;    // stage * kStageCells + x * kStageHeight + y
+  std::vector<Slot> worldSlots_;   // x * kWorldHeight + y
+  DocumentEdit cell_;              // reused by ApplyCell
+  const char* cellName_ = nullptr; // the name cell_ holds
 };
 
 } // namespace zt

@@ -9,14 +9,7 @@ void EditHistory::Record(DocumentEdit edit) {
   edit.world.shrink_to_fit();
   steps_.push_back(std::move(edit));
   ++position_;
-}
-
-void EditHistory::Extend(const DocumentEdit& edit) {
-  if (position_ == 0 || position_ != steps_.size() || saved_ == position_) {
-    Record(edit);
-    return;
-  }
-  steps_.back().Append(edit);
+  ++revision_;
 }
 
 const DocumentEdit* EditHistory::TakeUndo() {
@@ -33,6 +26,7 @@ void EditHistory::Clear() {
   steps_.clear();
   position_ = 0;
   saved_ = 0;
+  ++revision_;
 }
 
 std::size_t EditHistory::MemoryUse() const {

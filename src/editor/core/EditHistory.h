@@ -15,9 +15,13 @@ class EditHistory {
  public:
   // A new step after the applied ones; undone steps are dropped.
   void Record(DocumentEdit edit);
-  // Adds the changes to the newest step (a pen stroke in progress); a new
-  // step when nothing can be extended.
-  void Extend(const DocumentEdit& edit);
+  // The newest step, open to later changes of the same step (a pen stroke
+  // in progress); null while steps are undone or when the document was
+  // saved after it, as the saved state must stay where it was.
+  DocumentEdit* ExtendableStep() {
+    if (position_ == 0 || position_ != steps_.size() || saved_ == position_) return nullptr;
+    return &steps_.back();
+  }
 
   bool CanUndo() const { return position_ > 0; }
   bool CanRedo() const { return position_ < steps_.size(); }
@@ -28,6 +32,9 @@ class EditHistory {
   const DocumentEdit* NextRedo() const { return CanRedo() ? &steps_[position_] : nullptr; }
 
   const std::vector<DocumentEdit>& steps() const { return steps_; }
+  // Counts the changes of the list of steps (a step recorded, dropped or
+  // cleared), not the moves of the position.
+  std::size_t revision() const { return revision_; }
   // How many steps are applied.
   std::size_t position() const { return position_; }
 
@@ -43,6 +50,7 @@ class EditHistory {
  private:
   std::vector<DocumentEdit> steps_;
   std::size_t position_ = 0;
+  std::size_t revision_ = 0;
   std::optional<std::size_t> saved_ = 0; // empty: the saved state was dropped
 };
 

@@ -34,10 +34,6 @@ bool BulkMapCommands::Confirm(const std::string& text) {
   return dialogs_.Ask({"確認", text, Buttons::YesNo, Icon::Question}) == Answer::Yes;
 }
 
-void BulkMapCommands::Finish(std::size_t changedCells) {
-  if (changedCells > 0) emit cellsChanged();
-}
-
 void BulkMapCommands::G1Click() { page_.view().SelectTile(ClickedCode()); }
 
 void BulkMapCommands::B1Click() {
@@ -80,7 +76,6 @@ void BulkMapCommands::DeleteLikeClicked(bool keepClicked) {
   const std::optional<CellPos> kept = keepClicked ? std::optional(clicked) : std::nullopt;
   const std::size_t deleted =
       page_.view().editor().Record("一括削除", [&](StageDocument& d) { DeleteTiles(d, code, kept); });
-  Finish(deleted);
   dialogs_.Notify(std::to_string(deleted) + "個削除しました。");
 }
 
@@ -97,7 +92,7 @@ void BulkMapCommands::O1Click() { FillWithSelected(StageBlock(), "全て"); }
 void BulkMapCommands::FillWithSelected(const CellRect& block, const char* how) {
   const TileCode tile = page_.view().selectedTile();
   if (!Confirm(Quoted(tile) + "で" + how + "塗りつぶします。")) return;
-  Finish(page_.view().editor().Record("一括塗りつぶし", [&](StageDocument& d) { FillBlock(d, block, tile); }));
+  page_.view().editor().Record("一括塗りつぶし", [&](StageDocument& d) { FillBlock(d, block, tile); });
 }
 
 } // namespace zt

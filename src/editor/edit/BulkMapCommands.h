@@ -38,8 +38,6 @@ class BulkMapCommands : public QObject {
   void O1Click();  // "全て塗りつぶす(&O)"
 
  signals:
-  // Many cells changed at once: the overview redraws.
-  void cellsChanged();
   // A game parameter changed (the warp-pipe mode): the settings controls
   // show it again.
   void parametersChanged();
@@ -49,9 +47,6 @@ class BulkMapCommands : public QObject {
   bool Confirm(const std::string& text);
   void DeleteLikeClicked(bool keepClicked);
   void FillWithSelected(const CellRect& block, const char* how);
-  // A bulk edit that changed cells (through the edit layer, which redraws
-  // and marks the document modified) tells the overview.
-  void Finish(std::size_t changedCells);
 
   StageDocument& doc_;
   MapPage& page_;

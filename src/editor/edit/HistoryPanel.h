@@ -5,27 +5,27 @@
 
 #include <QDockWidget>
 
-class QListWidget;
+class QListView;
 
 namespace zt {
 
 class DocumentEditor;
+class HistoryListModel;
 
 class HistoryPanel : public QDockWidget {
   Q_OBJECT
 
  public:
-  static constexpr const char* kStartLine = "（開いた時点）";
-
   HistoryPanel(DocumentEditor& editor, QWidget* parent = nullptr);
 
   // Shows the history as it is now.
   void Refresh();
-  QListWidget& list() { return *list_; }
+  QListView& list() { return *list_; }
 
  private:
   DocumentEditor& editor_;
-  QListWidget* list_;
+  HistoryListModel* model_;
+  QListView* list_;
   bool refreshing_ = false;
 };
 

@@ -36,7 +36,6 @@ MapEditCommands::MapEditCommands(StageDocument& doc, MapPage& page, const Patter
   connect(&view, &MapView::selectionMenuRequested, selectionMenu_,
           [this](const QPoint& at) { selectionMenu_->popup(at); });
   connect(&view, &MapView::mapMenuRequested, mapMenu_, [this](const QPoint& at) { mapMenu_->popup(at); });
-  connect(bulk_, &BulkMapCommands::cellsChanged, this, &MapEditCommands::cellsChanged);
   connect(bulk_, &BulkMapCommands::parametersChanged, this, &MapEditCommands::parametersChanged);
 }
 
@@ -80,14 +79,13 @@ void MapEditCommands::BuildMapMenu() {
   menu.addAction(QString::fromUtf8("閉じる(&C)")); // choosing any item closes the menu
 }
 
-void MapEditCommands::FinishSelectionEdit(bool changed) {
+void MapEditCommands::FinishSelectionEdit() {
   page_.view().selection().active = false;
   page_.view().PresentView(); // the outline goes; the edit layer drew the cells
-  if (changed) emit cellsChanged();
 }
 
-std::size_t MapEditCommands::RecordEdit(const char* name, const std::function<void(StageDocument&)>& change) {
-  return page_.view().editor().Record(name, change);
+void MapEditCommands::RecordEdit(const char* name, const std::function<void(StageDocument&)>& change, MarkRule rule) {
+  page_.view().editor().Record(name, change, rule);
 }
 
 void MapEditCommands::Cut() {
@@ -96,32 +94,33 @@ void MapEditCommands::Cut() {
   const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
   clipboard_ = CopyBlock(doc_, block);
   // Emptying cells is an edit: closing must offer to save it.
-  FinishSelectionEdit(RecordEdit("切り取り", [&block](StageDocument& d) { ClearBlock(d, block); }) > 0);
+  RecordEdit("切り取り", [&block](StageDocument& d) { ClearBlock(d, block); });
+  FinishSelectionEdit();
 }
 
 void MapEditCommands::Copy() {
   MapView& view = page_.view();
   if (!view.selection().active) return;
   clipboard_ = CopyBlock(doc_, TakeSelectionBlock(view.selection(), view.viewGeometry()));
-  FinishSelectionEdit(false);
+  FinishSelectionEdit();
 }
 
 void MapEditCommands::Paste() {
   MapView& view = page_.view();
   if (!view.selection().active) return;
   const CellPos anchor = SelectionAnchor(view.selection(), view.viewGeometry());
-  const bool changed = RecordEdit("貼り付け", [&](StageDocument& d) { PasteBlock(d, clipboard_, anchor); }) > 0;
-  doc_.SetModified(true); // paste counts as an edit even when every cell stayed
-  FinishSelectionEdit(changed);
+  // A paste counts as an edit even when every cell stayed.
+  RecordEdit("貼り付け", [&](StageDocument& d) { PasteBlock(d, clipboard_, anchor); }, MarkRule::Always);
+  FinishSelectionEdit();
 }
 
 void MapEditCommands::Deleted() {
   MapView& view = page_.view();
   if (!view.selection().active) return;
   const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
-  const bool changed = RecordEdit("削除", [&block](StageDocument& d) { ClearBlock(d, block); }) > 0;
-  doc_.SetModified(true); // delete counts as an edit even when the cells were empty
-  FinishSelectionEdit(changed);
+  // A delete counts as an edit even when the cells were empty.
+  RecordEdit("削除", [&block](StageDocument& d) { ClearBlock(d, block); }, MarkRule::Always);
+  FinishSelectionEdit();
 }
 
 void MapEditCommands::Undo() {
@@ -150,7 +149,8 @@ void MapEditCommands::M5Click() {
   if (!view.selection().active) return;
   const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
   const TileCode wall = view.selectedTile();
-  FinishSelectionEdit(RecordEdit("迷路作成", [&](StageDocument& d) { BuildMaze(d, block, wall, random); }) > 0);
+  RecordEdit("迷路作成", [&](StageDocument& d) { BuildMaze(d, block, wall, random); });
+  FinishSelectionEdit();
 }
 
 void MapEditCommands::M6Click() {

@@ -5,6 +5,7 @@
 // menu "PopupMenu1", the map menu "PopupMenu3", the remaining-count report
 // and the clipboard view window.
 
+#include "editor/core/DocumentEditor.h"
 #include "editor/core/TileClipboard.h"
 #include "editor/core/ViewCoordinates.h"
 
@@ -70,8 +71,6 @@ class MapEditCommands : public QObject {
 
  signals:
   void undoAvailable(bool available);
-  // Many cells changed at once: the overview redraws.
-  void cellsChanged();
   // A game parameter changed: the settings controls show it again.
   void parametersChanged();
 
@@ -80,11 +79,12 @@ class MapEditCommands : public QObject {
   void BuildMapMenu();
   QAction* AddItem(QMenu& menu, const char* caption, void (MapEditCommands::*handler)());
   QAction* AddItem(QMenu& menu, const char* caption, void (BulkMapCommands::*handler)());
-  // Ends a selection command: selection off, redraw, and for a command that
-  // changed the stage the modified mark and the overview.
-  void FinishSelectionEdit(bool changed);
+  // Ends a selection command: the selection is switched off and its
+  // outline goes (the edit layer shows the changed cells).
+  void FinishSelectionEdit();
   // A change of the stage through the edit layer, as one named step.
-  std::size_t RecordEdit(const char* name, const std::function<void(StageDocument&)>& change);
+  void RecordEdit(const char* name, const std::function<void(StageDocument&)>& change,
+                  MarkRule rule = MarkRule::WhenChanged);
 
   StageDocument& doc_;
   MapPage& page_;

@@ -225,8 +225,9 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
   rectangleDragging_ = false;
   if (const auto block = rectangle_.ReleaseBlock(width(), height())) {
     const TileCode tile = selectedTile_;
-    editor_.Record("矩形", [&](StageDocument& d) { FillViewBlock(d, *block, scrollX_, scrollY_, tile); });
-    doc_.SetModified(true); // a drawn rectangle counts as an edit even when every cell stayed
+    // A drawn rectangle counts as an edit even when every cell stayed.
+    editor_.Record(
+        "矩形", [&](StageDocument& d) { FillViewBlock(d, *block, scrollX_, scrollY_, tile); }, MarkRule::Always);
   }
   PresentView();
 }

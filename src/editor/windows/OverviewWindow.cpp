@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -40,6 +41,11 @@ OverviewWindow::OverviewWindow(const StageDocument& doc, MapPage& page, QWidget*
     if (isVisible()) MoveViewport();
   });
   page_.view().installEventFilter(this);
+  // Every edit shows while the window is shown; a hidden window is redrawn
+  // when it appears.
+  page_.view().editor().AddListener([self = QPointer<OverviewWindow>(this)](const DocumentEdit& edit) {
+    if (self && self->isVisible()) self->ShowEdit(edit);
+  });
   MoveViewport();
 }
 
@@ -62,13 +68,18 @@ void OverviewWindow::DrawOverview() {
   MoveViewport();
 }
 
-void OverviewWindow::OverviewCell(int x, int y, TileCode code) {
-  if (!InStage(x, y)) return;
+void OverviewWindow::ShowEdit(const DocumentEdit& edit) {
+  QRect changed;
   {
     QPainter painter(&picture_);
-    FillCell(painter, x, y, code);
+    for (const CellChange& c : edit.cells) {
+      // An undo may restore cells of a stage not shown here.
+      if (c.stage != doc_.currentStage) continue;
+      FillCell(painter, c.x, c.y, c.after);
+      changed |= QRect(kCellPixels * c.x, kCellPixels * c.y, kCellPixels, kCellPixels);
+    }
   }
-  img_->update(kCellPixels * x, kCellPixels * y, kCellPixels, kCellPixels);
+  if (!changed.isEmpty()) img_->update(changed);
 }
 
 QRect OverviewWindow::viewportRect() const { return scrollP_->geometry(); }

@@ -2,8 +2,10 @@
 // The overview "座標": the whole current stage at 2 x 2 pixels per cell in
 // the tiles' overview colours, with a rectangle marking the part the map
 // view shows. A press or a left drag on it centres the map view there.
+// It follows the edits of the map view's edit layer while it is shown.
 
 #include "document/TileCode.h"
+#include "editor/core/DocumentEdit.h"
 
 #include <QImage>
 #include <QWidget>
@@ -28,8 +30,8 @@ class OverviewWindow : public QWidget {
 
   // Redraws every cell of the current stage, then the viewport rectangle.
   void DrawOverview();
-  // One cell after a single-cell write; cells outside the stage are ignored.
-  void OverviewCell(int x, int y, TileCode code);
+  // The cells an edit changed in the stage shown.
+  void ShowEdit(const DocumentEdit& edit);
   // Places the viewport rectangle over the cells the map view shows.
   void MoveViewport();
   // Scrolls the map view so that the overview pixel (px, py) comes near its

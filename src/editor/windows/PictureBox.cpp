@@ -22,4 +22,6 @@ void PictureBox::mousePressEvent(QMouseEvent* event) { emit pressed(event->posit
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) { emit moved(event->position().toPoint(), event->buttons()); }
 
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) { emit released(event->button()); }
+
 } // namespace zt

@@ -18,11 +18,13 @@ class PictureBox : public QWidget {
   void pressed(QPoint at, Qt::MouseButton button);
   // Every move over the area, and beyond it while a button is held.
   void moved(QPoint at, Qt::MouseButtons held);
+  void released(Qt::MouseButton button);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   const QImage& picture_;

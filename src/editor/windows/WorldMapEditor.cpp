@@ -1,6 +1,7 @@
 #include "editor/windows/WorldMapEditor.h"
 
 #include "document/StageDocument.h"
+#include "editor/core/DocumentEditor.h"
 #include "editor/pattern/PatternImage.h"
 #include "editor/pattern/PatternLoader.h"
 #include "editor/windows/PictureBox.h"
@@ -10,7 +11,10 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+
+#include <utility>
 
 namespace zt {
 namespace {
@@ -27,9 +31,9 @@ std::optional<CellPos> WorldCellAt(QPoint pointer) {
   return cell;
 }
 
-WorldMapEditor::WorldMapEditor(StageDocument& doc, const PatternImage& pattern, WorldMapPicture& picture,
+WorldMapEditor::WorldMapEditor(DocumentEditor& editor, const PatternImage& pattern, WorldMapPicture& picture,
                                PicturePath picturePath, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), doc_(doc), pattern_(pattern), picture_(picture),
+    : QWidget(parent, Qt::Window), editor_(editor), doc_(editor.document()), pattern_(pattern), picture_(picture),
       picturePath_(std::move(picturePath)), dialogs_(dialogs),
       frame_(kAreaWidth, kAreaHeight, QImage::Format_RGB32) {
   setObjectName("WorldMapEditor");
@@ -62,7 +66,15 @@ WorldMapEditor::WorldMapEditor(StageDocument& doc, const PatternImage& pattern, 
   connect(paintBox1_, &PictureBox::moved, this, [this](QPoint at, Qt::MouseButtons held) {
     if (held & Qt::LeftButton) PaintCell(at);
   });
+  connect(paintBox1_, &PictureBox::released, this, [this](Qt::MouseButton button) {
+    if (button != Qt::LeftButton || !std::exchange(stroke_, false)) return;
+    editor_.EndStep();
+  });
   connect(button1, &QPushButton::clicked, this, &WorldMapEditor::ReloadPicture);
+  // Every change of the world map shows, undo and redo included.
+  editor_.AddListener([self = QPointer<WorldMapEditor>(this)](const DocumentEdit& edit) {
+    if (self && !edit.world.empty()) self->DrawMap();
+  });
 }
 
 void WorldMapEditor::DrawMap() {
@@ -96,19 +108,21 @@ void WorldMapEditor::DrawTile(int col, int row, WorldCode code) {
 }
 
 void WorldMapEditor::Pressed(QPoint at, Qt::MouseButton button) {
-  if (button == Qt::LeftButton) PaintCell(at);
-  else if (button == Qt::RightButton) PickCell(at);
+  if (button == Qt::LeftButton) {
+    if (!std::exchange(stroke_, true)) editor_.BeginStep();
+    PaintCell(at);
+  } else if (button == Qt::RightButton) {
+    PickCell(at);
+  }
 }
 
 void WorldMapEditor::PaintCell(QPoint at) {
   const std::optional<CellPos> cell = WorldCellAt(at);
   const int selected = list_->currentRow();
   if (!cell || selected < 0) return;
-  WorldCode& code = doc_.world.at(cell->x, cell->y);
-  if (code == selected) return;
-  code = static_cast<WorldCode>(selected);
-  doc_.SetModified(true);
-  DrawMap();
+  const WorldCellChange change{static_cast<std::uint8_t>(cell->x), static_cast<std::uint8_t>(cell->y), 0,
+                               static_cast<WorldCode>(selected)};
+  editor_.Apply({"地図", {}, {change}}); // drawn by the listener above
 }
 
 void WorldMapEditor::PickCell(QPoint at) {

@@ -1,7 +1,7 @@
 #pragma once
 // The world map editor "地図": the 15 x 9 world map drawn over its
 // background picture, painted with the entry chosen in the list. Edits go
-// straight into the document (there is no undo for the world map).
+// through the edit layer; a press-and-drag is one step of its history.
 
 #include "document/StageGrid.h"
 #include "editor/core/ViewCoordinates.h"
@@ -18,6 +18,7 @@ class QListWidget;
 namespace zt {
 
 class Dialogs;
+class DocumentEditor;
 class PatternImage;
 class PictureBox;
 class StageDocument;
@@ -42,8 +43,8 @@ class WorldMapEditor : public QWidget {
   // The full path (UTF-8) of the document's world-map picture file.
   using PicturePath = std::function<std::string()>;
 
-  WorldMapEditor(StageDocument& doc, const PatternImage& pattern, WorldMapPicture& picture, PicturePath picturePath,
-                 Dialogs& dialogs, QWidget* parent = nullptr);
+  WorldMapEditor(DocumentEditor& editor, const PatternImage& pattern, WorldMapPicture& picture,
+                 PicturePath picturePath, Dialogs& dialogs, QWidget* parent = nullptr);
 
   // Draws the map again from the document, the pattern and the picture.
   void DrawMap();
@@ -63,6 +64,7 @@ class WorldMapEditor : public QWidget {
   void PickCell(QPoint at);
   void DrawTile(int col, int row, WorldCode code);
 
+  DocumentEditor& editor_;
   StageDocument& doc_;
   const PatternImage& pattern_;
   WorldMapPicture& picture_;
@@ -71,6 +73,7 @@ class WorldMapEditor : public QWidget {
   QImage frame_;
   PictureBox* paintBox1_;
   QListWidget* list_;
+  bool stroke_ = false; // a left press and drag is one step
 };
 
 } // namespace zt

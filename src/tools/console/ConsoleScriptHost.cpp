@@ -19,26 +19,8 @@ constexpr auto kEventInterval = std::chrono::milliseconds(10);
 
 } // namespace
 
-ConsoleScriptHost::ConsoleScriptHost(StageDocument& doc, MapViewHooks hooks, ConsoleDesktop& desktop)
-    : MapScriptHost(doc), hooks_(std::move(hooks)), desktop_(desktop) {}
-
-void ConsoleScriptHost::RunAsOneEdit(std::vector<std::string> sourceLines) {
-  struct RunScope {
-    const MapViewHooks& hooks;
-    explicit RunScope(const MapViewHooks& h) : hooks(h) {
-      if (hooks.runStarted) hooks.runStarted();
-    }
-    ~RunScope() {
-      if (hooks.runEnded) hooks.runEnded();
-    }
-  } scope(hooks_);
-  Run(std::move(sourceLines));
-}
-
-void ConsoleScriptHost::WriteCell(int stage, int x, int y, TileCode code) {
-  if (hooks_.writeCell) hooks_.writeCell(stage, x, y, code);
-  else MapScriptHost::WriteCell(stage, x, y, code);
-}
+ConsoleScriptHost::ConsoleScriptHost(DocumentEditor& editor, MapViewHooks hooks, ConsoleDesktop& desktop)
+    : MapScriptHost(editor), hooks_(std::move(hooks)), desktop_(desktop) {}
 
 bool ConsoleScriptHost::Stop() {
   if (sleeping_) sleeping_->quit();

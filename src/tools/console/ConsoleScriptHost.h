@@ -18,21 +18,14 @@ namespace zt::console {
 struct MapViewHooks {
   std::function<void()> redraw;              // redraws the current stage in the map view
   std::function<void(int x, int y)> scrollTo; // sets the map scroll bars (0..179, 0..29)
-  // Where the script's cell writes go, and the start and end of a run (one
-  // step of the edit history); left empty, cells go straight into the document.
-  std::function<void(int stage, int x, int y, TileCode code)> writeCell{};
-  std::function<void()> runStarted{};
-  std::function<void()> runEnded{};
 };
 
 class ConsoleScriptHost : public MapScriptHost {
  public:
-  ConsoleScriptHost(StageDocument& doc, MapViewHooks hooks, ConsoleDesktop& desktop);
+  ConsoleScriptHost(DocumentEditor& editor, MapViewHooks hooks, ConsoleDesktop& desktop);
 
   // Stops a running script (a pause or a Sleep ends at once); false when none runs.
   bool Stop();
-  // Run, with its cell writes as one edit.
-  void RunAsOneEdit(std::vector<std::string> sourceLines);
 
   // Pending events are processed at most every few milliseconds, so that a
   // tight loop spends its time in the script; while paused, the host waits for
@@ -49,7 +42,6 @@ class ConsoleScriptHost : public MapScriptHost {
   void Display() override;
   void ShowMessage(std::string_view message) override;
   void SetScrollPosition(int x, int y) override;
-  void WriteCell(int stage, int x, int y, TileCode code) override;
 
  private:
   void ProcessEventsNow();

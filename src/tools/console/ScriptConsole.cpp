@@ -1,6 +1,7 @@
 #include "tools/console/ScriptConsole.h"
 
 #include "document/Cp932Codec.h"
+#include "formats/DocumentFile.h"
 #include "formats/FileError.h"
 #include "formats/TextFile.h"
 #include "tools/console/QtConsoleDesktop.h"
@@ -33,11 +34,11 @@ constexpr const char* kInitialText = "//Poor Pascal(Project PPA参照\n"
 
 } // namespace
 
-ScriptConsole::ScriptConsole(StageDocument& doc, MapViewHooks hooks, QWidget* parent,
+ScriptConsole::ScriptConsole(DocumentEditor& editor, MapViewHooks hooks, QWidget* parent,
                              std::unique_ptr<ConsoleDesktop> desktop)
     : QMainWindow(parent),
       desktop_(desktop ? std::move(desktop) : std::make_unique<QtConsoleDesktop>(this)),
-      host_(doc, std::move(hooks), *desktop_),
+      host_(editor, std::move(hooks), *desktop_),
       memo1_(new QPlainTextEdit),
       button1_(new QPushButton(kRunCaption)) {
   setWindowFlag(Qt::Window);
@@ -96,7 +97,7 @@ void ScriptConsole::Button1Click() {
 void ScriptConsole::RunProgram() {
   button1_->setText(kStopCaption);
   try {
-    host_.RunAsOneEdit(MemoLines());
+    host_.Run(MemoLines());
   } catch (const script::ScriptError& e) {
     // The caption stays "実行終了": the next click only sets it back.
     desktop_->ShowError(Utf8FromShiftJis(e.what()));
@@ -112,7 +113,7 @@ void ScriptConsole::Open1Click() {
   const auto path = desktop_->OpenFile(kScriptFilter, lastPath_);
   if (!path) return;
   try {
-    SetMemoLines(ReadTextLines(*path));
+    SetMemoLines(ReadDocumentLines(*path));
   } catch (const FileError& e) {
     desktop_->ShowError(e.what());
     return;

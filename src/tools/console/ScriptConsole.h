@@ -19,7 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace zt {
-class StageDocument;
+class DocumentEditor;
 }
 
 namespace zt::console {
@@ -29,7 +29,7 @@ class ScriptConsole : public QMainWindow {
 
  public:
   // Without `desktop` the console shows Qt's dialogs.
-  ScriptConsole(StageDocument& doc, MapViewHooks hooks, QWidget* parent = nullptr,
+  ScriptConsole(DocumentEditor& editor, MapViewHooks hooks, QWidget* parent = nullptr,
                 std::unique_ptr<ConsoleDesktop> desktop = nullptr);
   ~ScriptConsole() override;
 

@@ -79,8 +79,11 @@ TEST_F(BadInputTest, EveryReader) {
   fs::create_directory(dir.file("folder.htm"));
   fs::create_directory(dir.file("folder.zpp"));
   // A 200 MB page costs nothing to make: it is sparse, and it is refused by its size.
-  dir.Write("huge.htm", "");
-  fs::resize_file(dir.file("huge.htm"), 200u << 20);
+  for (const char* huge : {"huge.htm", "huge.ppa", "bookmarked.sri"}) {
+    dir.Write(huge, "");
+    fs::resize_file(dir.file(huge), 200u << 20);
+  }
+  dir.Write("bookmarked.zpp", project);
 
   const struct {
     std::vector<std::string> words;
@@ -94,6 +97,8 @@ TEST_F(BadInputTest, EveryReader) {
       {{"dump", "binary.zpp"}, 1, "プロジェクトファイルではありません: binary.zpp"},
       {{"dump", "binary.cmd"}, 0, ""},
       {{"dump", "huge.htm"}, 1, "ファイルが大きすぎます (16MBまで): huge.htm"},
+      {{"script", "huge.ppa"}, 1, "ファイルが大きすぎます (16MBまで): huge.ppa"},
+      {{"dump", "bookmarked.zpp"}, 1, "ファイルが大きすぎます (16MBまで): bookmarked.sri"},
       {{"dump", "params.htm"}, 0, "params.htm: 70 error(s) while reading; the read went on"},
       {{"dump", "version1.zpp"}, 1, "ファイルのバージョンが2未満です。"},
       {{"dump", "version99.zpp"}, 0, ""},
@@ -106,8 +111,11 @@ TEST_F(BadInputTest, EveryReader) {
       {{"dump", "folder.zpp"}, 1, "ファイルを読めません: folder.zpp (Is a directory)"},
       {{"dump", "missing.htm"}, 1, "ファイルを開けません: missing.htm (No such file or directory)"},
   };
+  // Every run, failed or not, removes its working folder.
+  fs::create_directory(dir.file("work"));
   for (const auto& c : cases) {
-    const CliRun run = RunCli(dir, c.words);
+    const CliRun run = RunCli(dir, c.words, "TMPDIR=" + test::ShellQuote(dir.file("work")));
+    EXPECT_TRUE(fs::is_empty(dir.file("work"))) << c.words[1];
     EXPECT_EQ(run.exitCode, c.exitCode) << c.words[1];
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message) << c.words[1];
     if (c.exitCode == 0) EXPECT_NO_THROW(nlohmann::json::parse(run.out)) << c.words[1];
@@ -156,15 +164,33 @@ TEST_F(BadInputTest, AProjectCutAtLineBoundaries) {
 }
 
 TEST_F(BadInputTest, Scripts) {
-  // 1 MB of script text; a block nested without end.
+  // 1 MB of script text.
   dir.Write("long.ppa", Repeated("// " + std::string(97, 'c') + "\r\n", 10000) + "begin ShowMessage('end') end\r\n");
-  dir.Write("deep.ppa", Repeated("begin ", 100000) + Repeated(" end", 100000));
   CliRun run = RunCli(dir, {"script", "long.ppa"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "end\n");
-  run = RunCli(dir, {"script", "deep.ppa"});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "入れ子が深すぎます\n");
+
+  // The interpreter recurses into whatever nests: nesting without end
+  // stops with a message instead of exhausting the stack.
+  const std::size_t deep = 2000; // twice the deepest nesting that runs
+  const struct {
+    const char* what;
+    std::string script;
+  } nested[] = {
+      {"blocks", Repeated("begin ", deep) + Repeated(" end", deep)},
+      {"branches", "begin " + Repeated("if 1 = 1 then ", deep) + "ShowMessage('x') end"},
+      {"loops", "begin " + Repeated("while 1 = 1 do ", deep) + "ShowMessage('x') end"},
+      {"parentheses", "var i: Integer; begin i := " + Repeated("(", deep) + "1" + Repeated(")", deep) + " end"},
+      {"signs", "var i: Integer; begin i := " + Repeated("-", deep) + "1 end"},
+      {"calls", "var s: String; begin s := " + Repeated("Trim(", deep) + "'a'" + Repeated(")", deep) + " end"},
+  };
+  for (const auto& c : nested) {
+    dir.Write("deep.ppa", c.script);
+    run = RunCli(dir, {"script", "deep.ppa"});
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_EQ(run.err, "入れ子が深すぎます\n") << c.what;
+    EXPECT_TRUE(run.out.empty()) << c.what;
+  }
 }
 
 TEST_F(BadInputTest, AFileTheUserMayNotRead) {

@@ -56,7 +56,7 @@ void ExpectSameValue(const StageDocument& actual, const StageDocument& expected,
   else EXPECT_EQ(actual.Int(p.id), expected.Int(p.id)) << p.name;
 }
 
-class SettingsRoundTrip : public test::SettingsPageFixture, public ::testing::WithParamInterface<StageType> {
+class SettingsRoundTrip : public test::SettingsPageFixture, public ::testing::WithParamInterface<test::TypeCase> {
  protected:
   // Whether the row's control shows the document's value.
   bool Shows(const SettingControl& row, const StageDocument& doc) {
@@ -79,7 +79,7 @@ class SettingsRoundTrip : public test::SettingsPageFixture, public ::testing::Wi
 };
 
 TEST_P(SettingsRoundTrip, ShowsTheParametersOfTheTypeAndAVisitChangesNothing) {
-  const StageType type = GetParam();
+  const StageType type = GetParam().type;
   StageDocument doc = ShowableDocument(type);
   const StageDocument shown = doc;
   page.ShowSettings(doc);
@@ -97,7 +97,7 @@ TEST_P(SettingsRoundTrip, ShowsTheParametersOfTheTypeAndAVisitChangesNothing) {
 // Every control gets a new value, also those of the groups the type does
 // not carry: only the type's groups reach the document.
 TEST_P(SettingsRoundTrip, TakesTheEditsOfTheGroupsOfTheTypeOnly) {
-  const StageType type = GetParam();
+  const StageType type = GetParam().type;
   StageDocument doc;
   doc.stageType = type;
   page.ShowSettings(doc);
@@ -109,9 +109,7 @@ TEST_P(SettingsRoundTrip, TakesTheEditsOfTheGroupsOfTheTypeOnly) {
   for (const GameParameter& p : AllParameters()) ExpectSameValue(doc, Carried(p.group, type) ? entered : startup, p);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachType, SettingsRoundTrip,
-                         ::testing::Values(StageType::OneStage, StageType::FourStage, StageType::MapStage),
-                         test::NameFromStageType());
+INSTANTIATE_TEST_SUITE_P(EachType, SettingsRoundTrip, test::EveryStageType(), test::NameFromStageType());
 
 using SettingsPageTest = test::SettingsPageFixture;
 

@@ -1,7 +1,9 @@
 #include "MainWindowFixture.h"
 
+#include "app/pages/TextMapPage.h"
 #include "app/window/CommandTable.h"
 #include "app/window/HistoryCommands.h"
+#include "app/window/PageControl.h"
 #include "editor/core/DocumentEditor.h"
 #include "editor/edit/HistoryPanel.h"
 #include "editor/edit/MapEditCommands.h"
@@ -9,7 +11,9 @@
 #include "editor/map/MapView.h"
 
 #include <QAction>
-#include <QListWidget>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 
 namespace zt::test {
 namespace {
@@ -28,6 +32,10 @@ class HistoryCommandsTest : public MainWindowFixture {
   std::string Caption(Command c) { return window->commands().action(c)->text().toStdString(); }
   void Trigger(Command c) { window->commands().action(c)->trigger(); }
   StageDocument& Doc() { return window->document(); }
+  static std::string Line(QListView& list, int row) {
+    return list.model()->index(row, 0).data().toString().toStdString();
+  }
+  static bool Greyed(QListView& list, int row) { return list.model()->index(row, 0).data(Qt::ForegroundRole).isValid(); }
 };
 
 TEST_F(HistoryCommandsTest, EveryEditUndoesAndRedoesByName) {
@@ -37,11 +45,12 @@ TEST_F(HistoryCommandsTest, EveryEditUndoesAndRedoesByName) {
   Edit("迷路作成", 0, 3, 7);
   EXPECT_EQ(Caption(Command::Undo), "元に戻す(&U) 「迷路作成」");
   EXPECT_FALSE(window->commands().action(Command::Redo)->isEnabled());
-  QListWidget& list = window->historyCommands().panel().list();
+  QListView& list = window->historyCommands().panel().list();
   EXPECT_TRUE(window->historyCommands().panel().isVisibleTo(window.get()));
-  ASSERT_EQ(list.count(), 4);
-  EXPECT_EQ(list.item(2)->text().toStdString(), "貼り付け");
-  EXPECT_EQ(list.currentRow(), 3);
+  ASSERT_EQ(list.model()->rowCount(), 4);
+  EXPECT_EQ(Line(list, 0), "（開いた時点）");
+  EXPECT_EQ(Line(list, 2), "貼り付け");
+  EXPECT_EQ(list.currentIndex().row(), 3);
 
   Trigger(Command::Undo);
   Trigger(Command::Undo);
@@ -50,15 +59,25 @@ TEST_F(HistoryCommandsTest, EveryEditUndoesAndRedoesByName) {
   EXPECT_EQ(Doc().stages[0].at(1, 0), 5);
   EXPECT_EQ(Caption(Command::Undo), "元に戻す(&U) 「塗りつぶし」");
   EXPECT_EQ(Caption(Command::Redo), "やり直し(&R) 「貼り付け」");
-  EXPECT_EQ(list.currentRow(), 1);
+  EXPECT_EQ(list.currentIndex().row(), 1);
+  EXPECT_TRUE(Greyed(list, 2));
+  EXPECT_FALSE(Greyed(list, 1));
   Trigger(Command::Redo);
   EXPECT_EQ(Doc().stages[1].at(2, 0), 6);
+  EXPECT_FALSE(Greyed(list, 2));
 
-  list.setCurrentRow(3); // choosing a line jumps there
+  list.setCurrentIndex(list.model()->index(3, 0)); // choosing a line jumps there
   EXPECT_EQ(Doc().stages[0].at(3, 0), 7);
-  list.setCurrentRow(0);
+  list.setCurrentIndex(list.model()->index(0, 0));
   EXPECT_EQ(Doc().stages[0].at(1, 0), 0);
   EXPECT_FALSE(Doc().modified()) << "back to the new document";
+  EXPECT_EQ(Caption(Command::Redo), "やり直し(&R) 「塗りつぶし」");
+
+  // An edit after undoing replaces the undone steps in the list.
+  Edit("削除", 0, 4, 8);
+  ASSERT_EQ(list.model()->rowCount(), 2);
+  EXPECT_EQ(Line(list, 1), "削除");
+  EXPECT_EQ(list.currentIndex().row(), 1);
 }
 
 TEST_F(HistoryCommandsTest, UndoingBackToTheSaveClearsTheMark) {
@@ -79,8 +98,43 @@ TEST_F(HistoryCommandsTest, UndoingBackToTheSaveClearsTheMark) {
   EXPECT_FALSE(Editor().history().CanRedo());
 }
 
+TEST_F(HistoryCommandsTest, TheTextMapIsOneStepAndShowsUndoneEdits) {
+  Start(1);
+  QPlainTextEdit& text = window->textMapPage().editor();
+  const auto firstCell = [&] { return text.document()->firstBlock().text().left(1).toStdString(); };
+  window->pages().setCurrentIndex(kTextMapPage);
+  QTextCursor cursor(text.document()->firstBlock());
+  cursor.deleteChar();
+  cursor.insertText("B");
+  window->pages().setCurrentIndex(kMapPage);
+  ASSERT_EQ(Editor().history().steps().size(), 1u);
+  EXPECT_EQ(Editor().history().steps()[0].name, "テキストマップ");
+  EXPECT_EQ(Doc().stages[0].at(0, 0), 2);
+
+  // An undo while the page shows appears in it, and leaving the page does
+  // not write the old text back.
+  window->pages().setCurrentIndex(kTextMapPage);
+  Trigger(Command::Undo);
+  EXPECT_EQ(firstCell(), ".");
+  window->pages().setCurrentIndex(kMapPage);
+  EXPECT_EQ(Doc().stages[0].at(0, 0), 0);
+  EXPECT_FALSE(Doc().modified());
+
+  // Text typed into the page stays; it is taken when the page is left.
+  window->pages().setCurrentIndex(kTextMapPage);
+  cursor = QTextCursor(text.document()->firstBlock());
+  cursor.deleteChar();
+  cursor.insertText("A");
+  Trigger(Command::Redo);
+  EXPECT_EQ(firstCell(), "A");
+  window->pages().setCurrentIndex(kMapPage);
+  EXPECT_EQ(Doc().stages[0].at(0, 0), 1);
+}
+
 TEST_F(HistoryCommandsTest, TheFirstChoiceUndoesPenCellsOnly) {
   Start(0);
+  EXPECT_EQ(window->commands().action(Command::Undo)->toolTip().toStdString(), "元に戻す(不完全)");
+  EXPECT_EQ(window->commands().action(Command::Undo)->statusTip().toStdString(), "元に戻す　この機能は不完全です。");
   Edit("塗りつぶし", 0, 1, 5);
   window->mapPage().view().PenSetCell(9, 4, 0, true);
   EXPECT_EQ(Caption(Command::Undo), "元に戻す(&U)");

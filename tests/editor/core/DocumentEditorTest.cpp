@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zt {
 namespace {
 
@@ -130,11 +132,84 @@ TEST_F(DocumentEditorTest, AStrokeIsOneStepAndUndoesToItsFirstValues) {
   editor.EndStep();
   editor.Apply(Edit("ペン", {Change(kC, 5)}));
   ASSERT_EQ(editor.history().steps().size(), 2u);
+  // A cell drawn over again within the stroke is held once.
+  EXPECT_EQ(editor.history().steps()[0].cells,
+            (std::vector<CellChange>{{0, 1, 1, 8, 6}, {0, 2, 2, 0, 5}}));
   editor.Undo();
   editor.Undo();
   EXPECT_EQ(At(kA), 8);
   EXPECT_EQ(At(kB), 0);
   EXPECT_EQ(At(kC), 0);
+}
+
+TEST_F(DocumentEditorTest, AStepOverlappingAnUndoOrASaveStartsAnother) {
+  // A script run goes on while the user undoes or saves: the changes after
+  // that are a step of their own, so the saved state and the undone step
+  // stay where they were.
+  struct {
+    const char* name;
+    std::function<void(DocumentEditor&)> between;
+    std::size_t steps;
+    TileCode a; // kA after undoing the newest step
+  } cases[] = {
+      {"nothing", [](DocumentEditor&) {}, 1, 0},
+      {"a save", [](DocumentEditor& e) { e.MarkSaved(); }, 2, 5},
+      {"an undo", [](DocumentEditor& e) { e.Undo(); }, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    editor.Reset();
+    doc.stages[0] = {};
+    editor.BeginStep();
+    editor.Apply(Edit("スクリプト実行", {Change(kA, 5)}));
+    c.between(editor);
+    editor.Apply(Edit("スクリプト実行", {Change(kB, 6)}));
+    editor.EndStep();
+    EXPECT_EQ(editor.history().steps().size(), c.steps);
+    editor.Undo();
+    EXPECT_EQ(At(kA), c.a);
+    EXPECT_EQ(At(kB), 0);
+  }
+}
+
+TEST_F(DocumentEditorTest, StrokesStayApartAfterTheirNumbersWrapAround) {
+  // Each stroke is numbered to find its cells again; after 65,536 strokes
+  // the numbers repeat, and a cell of a stroke long gone must not be taken
+  // for one of the new stroke.
+  const auto stroke = [this](std::initializer_list<Cell> cells, TileCode code) {
+    editor.BeginStep();
+    for (const Cell c : cells) editor.ApplyCell("ペン", c.stage, c.x, c.y, code);
+    editor.EndStep();
+  };
+  stroke({kB}, 1);
+  for (int i = 1; i < 65536; ++i) {
+    stroke({kA}, static_cast<TileCode>(1 + i % 2));
+    if (i % 1000 == 0) editor.Reset(); // the history itself need not grow for this
+  }
+  doc.stages[0].at(kB.x, kB.y) = 0;
+  stroke({kA, kB}, 9);
+  ASSERT_EQ(editor.history().steps().back().cells.size(), 2u);
+  editor.Undo();
+  EXPECT_EQ(At(kB), 0);
+}
+
+TEST_F(DocumentEditorTest, CellsOutsideTheGridsAreLeftOut) {
+  editor.Apply({"ペン",
+                {{4, 1, 1, 0, 5}, {0, 180, 1, 0, 5}, {0, 1, 30, 0, 5}, Change(kA, 5)},
+                {{15, 0, 0, 3}, {0, 9, 0, 3}}});
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].cells, (std::vector<CellChange>{{0, 1, 1, 0, 5}}));
+  EXPECT_TRUE(heard[0].world.empty());
+}
+
+TEST_F(DocumentEditorTest, AnEditThatChangesNothingMarksOnlyWhenItsRuleSays) {
+  for (const MarkRule rule : {MarkRule::WhenChanged, MarkRule::Always}) {
+    doc.SetModified(false);
+    EXPECT_EQ(editor.Record("貼り付け", [](StageDocument&) {}, rule), 0u);
+    EXPECT_EQ(doc.modified(), rule == MarkRule::Always);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(editor.history().CanUndo());
+  }
 }
 
 TEST_F(DocumentEditorTest, TheModifiedMarkFollowsTheLastSave) {

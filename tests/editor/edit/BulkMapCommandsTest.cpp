@@ -27,7 +27,10 @@ constexpr TileCode kPipeV = 48; // "v"
 class BulkMapCommandsTest : public ::testing::Test, public test::MapEditFixture {
  protected:
   BulkMapCommands& bulk = commands->bulk();
-  QSignalSpy cellsChanged{commands, &MapEditCommands::cellsChanged};
+  BulkMapCommandsTest() {
+    view.editor().AddListener([this](const DocumentEdit&) { ++edits; });
+  }
+  int edits = 0; // change notifications of the edit layer
 
   std::string OnlyNotice() const {
     EXPECT_EQ(dialogs.notices.size(), 1u);
@@ -91,7 +94,7 @@ TEST_F(BulkMapCommandsTest, DeletingAllAsksThenReportsAndMarksModified) {
   EXPECT_EQ(doc.GetCell(50, 20), 0);
   EXPECT_EQ(doc.GetCell(51, 20), kBlock);
   EXPECT_TRUE(doc.modified());
-  EXPECT_EQ(cellsChanged.count(), 1);
+  EXPECT_EQ(edits, 1);
 }
 
 TEST_F(BulkMapCommandsTest, ALoneTileDeletedAllButItselfReportsNoneAndChangesNothing) {
@@ -103,7 +106,7 @@ TEST_F(BulkMapCommandsTest, ALoneTileDeletedAllButItselfReportsNoneAndChangesNot
   EXPECT_EQ(OnlyNotice(), "0個削除しました。");
   EXPECT_EQ(doc.GetCell(12, 4), kCoin);
   EXPECT_FALSE(doc.modified());
-  EXPECT_EQ(cellsChanged.count(), 0);
+  EXPECT_EQ(edits, 0);
 }
 
 TEST_F(BulkMapCommandsTest, AnsweringNoToADeleteKeepsEverything) {
@@ -153,7 +156,7 @@ TEST_F(BulkMapCommandsTest, FillingTheStageWithTheEmptyTileNamesItsDotAndEmpties
   bulk.O1Click();
   ExpectQuestion("「.」で全て塗りつぶします。");
   EXPECT_EQ(doc.GetCell(10, 10), 0);
-  EXPECT_EQ(cellsChanged.count(), 1);
+  EXPECT_EQ(edits, 1);
 }
 
 class WarpTest : public BulkMapCommandsTest {

@@ -14,12 +14,6 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 class OverviewWindowTest : public ::testing::Test {
  protected:
-  OverviewWindowTest() {
-    // What the main window connects: single-cell writes while shown.
-    fixture.doc.onCellWritten = [this](int x, int y, TileCode code) {
-      if (overview.isVisible()) overview.OverviewCell(x, y, code);
-    };
-  }
   QRgb At(int px, int py) const { return overview.picture().pixel(px, py) | 0xFF000000u; }
   // The colour of a cell's square, or 0 when its four pixels differ.
   QRgb Square(int x, int y) const {
@@ -94,6 +88,24 @@ TEST_F(OverviewWindowTest, APenEditChangesOnlyItsSquare) {
 
   view.PenSetCell(0, 40, 12, true);
   EXPECT_EQ(Square(40, 12), kWhite) << "erased";
+}
+
+TEST_F(OverviewWindowTest, AnUndoInAnotherStageLeavesTheStageShown) {
+  overview.show();
+  DocumentEditor& editor = fixture.page.view().editor();
+  editor.ApplyCell("ペン", 0, 6, 6, 27);
+  doc.currentStage = 1;
+  overview.DrawOverview();
+  editor.Undo(); // empties (6, 6) of stage 1, not of stage 2
+  EXPECT_EQ(Square(6, 6), kWhite);
+  EXPECT_EQ(doc.stages[0].at(6, 6), 0);
+
+  // A fill of many cells at once shows whole.
+  editor.Record("塗りつぶし", [](StageDocument& d) {
+    for (int x = 0; x < kStageWidth; ++x) d.SetCell(x, 29, 27);
+  });
+  EXPECT_EQ(Square(0, 29), qRgb(0, 128, 0));
+  EXPECT_EQ(Square(179, 29), qRgb(0, 128, 0));
 }
 
 TEST_F(OverviewWindowTest, WritesWhileHiddenShowWhenItIsShownAgain) {

@@ -2,6 +2,7 @@
 // over the background picture and reloading the picture.
 
 #include "document/StageDocument.h"
+#include "editor/core/DocumentEditor.h"
 #include "editor/map/MapTestSupport.h"
 #include "editor/pattern/PatternImage.h"
 #include "editor/windows/PictureBox.h"
@@ -52,11 +53,12 @@ class WorldMapEditorTest : public ::testing::Test {
   QListWidget& List() { return editor.listBox1(); }
 
   StageDocument doc;
+  DocumentEditor edits{doc};
   PatternImage pattern;
   WorldMapPicture picture;
   std::string picturePath;
   test::ScriptedDialogs dialogs;
-  WorldMapEditor editor{doc, pattern, picture, [this] { return picturePath; }, dialogs};
+  WorldMapEditor editor{edits, pattern, picture, [this] { return picturePath; }, dialogs};
 };
 
 TEST(WorldCellAt, MarginsBelongToTheFirstCellsAndNothingBeyondTheGrid) {
@@ -119,6 +121,18 @@ TEST_F(WorldMapEditorTest, DraggingWithTheLeftButtonPaintsEveryCellPassed) {
   EXPECT_EQ(doc.world.at(1, 0), 19);
   EXPECT_EQ(doc.world.at(2, 0), 19);
   EXPECT_EQ(doc.world.at(3, 0), 0) << "a move without the button paints nothing";
+
+  // The press and drag is one step; its undo shows at once.
+  test::Release(Area(), {84, 20}, Qt::LeftButton);
+  ASSERT_EQ(edits.history().steps().size(), 1u);
+  EXPECT_EQ(edits.history().steps()[0].name, "地図");
+  EXPECT_EQ(edits.history().steps()[0].world.size(), 3u);
+  const QRgb painted = Shown(16 + 32 + 2, 16 + 2);
+  edits.Undo();
+  EXPECT_EQ(doc.world.at(1, 0), 0);
+  EXPECT_NE(Shown(16 + 32 + 2, 16 + 2), painted);
+  EXPECT_EQ(Shown(16 + 32 + 2, 16 + 2), kGrass);
+  EXPECT_FALSE(doc.modified());
 }
 
 TEST_F(WorldMapEditorTest, ARightPressPicksTheCellsEntry) {

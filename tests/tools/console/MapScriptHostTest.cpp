@@ -5,6 +5,7 @@
 
 #include "document/Cp932Codec.h"
 #include "document/StageDocument.h"
+#include "editor/core/DocumentEditor.h"
 #include "tools/script/ScriptError.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ class MapScriptHostTest : public ::testing::Test {
 
   // The recorded events joined by "|", then "!" and the error message.
   std::string Run(const std::string& utf8Script, const std::vector<std::string>& extraPrototypes = {}) {
-    RecordingHost host(doc);
+    RecordingHost host(editor);
     std::vector<std::string> prototypes = MapScriptHost::Prototypes();
     prototypes.insert(prototypes.end(), extraPrototypes.begin(), extraPrototypes.end());
     host.interpreter().SetDeclarePrototype(prototypes);
@@ -62,6 +63,7 @@ class MapScriptHostTest : public ::testing::Test {
   }
 
   StageDocument doc;
+  DocumentEditor editor{doc};
 };
 
 TEST_F(MapScriptHostTest, RoutinesAndWhatTheyReport) {
@@ -125,6 +127,32 @@ TEST_F(MapScriptHostTest, CellWritesReachTheObserverAndTheModifiedFlag) {
   EXPECT_EQ(Cell(0, 179, 29), '/');
   EXPECT_EQ(doc.currentStage, 3);
   EXPECT_TRUE(doc.modified());
+}
+
+TEST_F(MapScriptHostTest, ARunIsOneStepOfTheEditHistoryEvenWhenItFails) {
+  const struct {
+    const char* script;
+    const char* report;
+  } cases[] = {
+      {"SetMapValue(1, 1, stage1, 'A'); SetMapValue(2, 2, stage3, 'B'); SetMapValue(1, 1, stage1, 'C')", ""},
+      {"var i: integer; begin SetMapValue(1, 1, stage1, 'A'); SetMapValue(2, 2, stage3, 'B'); i := 1 div 0 end",
+       "!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    editor.Reset();
+    doc.stages = {};
+    const std::string report = Run(c.script);
+    EXPECT_EQ(report.substr(0, 1), c.report);
+    ASSERT_EQ(editor.history().steps().size(), 1u);
+    EXPECT_EQ(editor.history().steps()[0].name, "スクリプト実行");
+    editor.Undo();
+    EXPECT_EQ(Cell(0, 1, 1), '.');
+    EXPECT_EQ(Cell(2, 2, 2), '.');
+    // The step ended with the run: the next edit is a step of its own.
+    editor.ApplyCell("ペン", 0, 5, 5, 1);
+    EXPECT_EQ(editor.history().steps().size(), 1u);
+  }
 }
 
 TEST_F(MapScriptHostTest, CoordinatesOutsideTheGridChangeNothing) {

@@ -5,6 +5,7 @@
 
 #include "document/Cp932Codec.h"
 #include "document/StageDocument.h"
+#include "editor/core/DocumentEditor.h"
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 
 namespace zt::console {
@@ -77,7 +79,7 @@ class ScriptConsoleTest : public ::testing::Test {
     MapViewHooks hooks;
     hooks.redraw = [this] { ++redraws; };
     hooks.scrollTo = [this](int x, int y) { scrolls.push_back({x, y}); };
-    console = std::make_unique<ScriptConsole>(doc, hooks, nullptr, std::move(fake));
+    console = std::make_unique<ScriptConsole>(editor, hooks, nullptr, std::move(fake));
     console->show();
   }
 
@@ -97,6 +99,7 @@ class ScriptConsoleTest : public ::testing::Test {
   }
 
   StageDocument doc;
+  DocumentEditor editor{doc};
   FakeDesktop* desktop;
   int redraws = 0;
   std::vector<std::pair<int, int>> scrolls;
@@ -254,6 +257,34 @@ TEST_F(ScriptConsoleTest, AFileThatFailsLeavesTheTextAsItWas) {
   ASSERT_EQ(desktop->errors.size(), 2u);
   EXPECT_NE(desktop->errors[0].find("missing.ppa"), std::string::npos);
   EXPECT_NE(desktop->errors[1].find("x.ppa"), std::string::npos);
+}
+
+TEST_F(ScriptConsoleTest, HostileScripts) {
+  const TempDir dir;
+  // 1 MB of script opens whole and runs.
+  std::string longScript;
+  for (int i = 0; i < 10000; ++i) longScript += "// " + std::string(97, 'c') + "\r\n";
+  dir.Write("long.ppa", longScript + "begin ShowMessage('end') end\r\n");
+  desktop->opens.push_back(dir.file("long.ppa"));
+  console->Open1Click();
+  EXPECT_EQ(console->memo1().document()->blockCount(), 10001);
+  console->Button1Click();
+  EXPECT_EQ(desktop->messages, std::vector<std::string>{"end"});
+
+  // Nesting without end stops with a message.
+  std::string deep;
+  for (int i = 0; i < 2000; ++i) deep = "begin " + deep + " end";
+  SetText(deep);
+  console->Button1Click();
+  EXPECT_EQ(desktop->errors, std::vector<std::string>{"入れ子が深すぎます"});
+
+  // A file far larger than any script is refused before it is read.
+  dir.Write("huge.ppa", "");
+  std::filesystem::resize_file(dir.file("huge.ppa"), 200u << 20);
+  desktop->opens.push_back(dir.file("huge.ppa"));
+  console->Open1Click();
+  EXPECT_EQ(desktop->errors.back(), "ファイルが大きすぎます (16MBまで): " + dir.file("huge.ppa"));
+  EXPECT_EQ(Text(), deep);
 }
 
 TEST_F(ScriptConsoleTest, TellsWhenTheTextBoxHasTheFocus) {

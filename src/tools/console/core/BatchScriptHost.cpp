@@ -8,8 +8,8 @@
 
 namespace zt::console {
 
-BatchScriptHost::BatchScriptHost(StageDocument& doc, std::ostream& out, bool allowPrograms)
-    : MapScriptHost(doc), out_(out), allowPrograms_(allowPrograms) {}
+BatchScriptHost::BatchScriptHost(DocumentEditor& editor, std::ostream& out, bool allowPrograms)
+    : MapScriptHost(editor), out_(out), allowPrograms_(allowPrograms) {}
 
 // Nobody could end the pause, so it ends at once.
 void BatchScriptHost::PauseProc() { interpreter().Resume(); }

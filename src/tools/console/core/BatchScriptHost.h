@@ -14,7 +14,7 @@ namespace zt::console {
 class BatchScriptHost : public MapScriptHost {
  public:
   // `out` receives every message in UTF-8, one line each.
-  BatchScriptHost(StageDocument& doc, std::ostream& out, bool allowPrograms);
+  BatchScriptHost(DocumentEditor& editor, std::ostream& out, bool allowPrograms);
 
   void PauseProc() override;
   // Writes the text and answers OK, whatever the buttons.

@@ -2,6 +2,7 @@
 
 #include "document/Cp932Codec.h"
 #include "document/StageDocument.h"
+#include "editor/core/DocumentEditor.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -49,7 +50,8 @@ int Clamp(std::int64_t value, int max) { return static_cast<int>(std::clamp<std:
 
 } // namespace
 
-MapScriptHost::MapScriptHost(StageDocument& doc) : doc_(doc), interpreter_(*this) {
+MapScriptHost::MapScriptHost(DocumentEditor& editor)
+    : editor_(editor), doc_(editor.document()), interpreter_(*this) {
   interpreter_.SetDeclarePrototype(Prototypes());
   interpreter_.AddIntConst("stage1", true, 0);
   interpreter_.AddIntConst("stage2", true, 1);
@@ -69,6 +71,14 @@ std::vector<std::string> MapScriptHost::Prototypes() {
 }
 
 void MapScriptHost::Run(std::vector<std::string> sourceLines) {
+  // The run is one step however it ends, an error included.
+  struct StepScope {
+    DocumentEditor& editor;
+    explicit StepScope(DocumentEditor& e) : editor(e) { editor.BeginStep(); }
+    ~StepScope() { editor.EndStep(); }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+  } step(editor_);
   interpreter_.SetIntVar(kStageVariable, doc_.currentStage);
   interpreter_.SetSource(std::move(sourceLines));
   interpreter_.Run();
@@ -111,11 +121,6 @@ std::string MapScriptHost::ErrorProc(int errorCode) {
   return errorCode == kUnknownRoutine ? Sjis("ユーザー定義手続き/関数の内部エラーです。") : std::string();
 }
 
-void MapScriptHost::WriteCell(int, int x, int y, TileCode code) {
-  doc_.SetCell(x, y, code);
-  doc_.SetModified(true);
-}
-
 // A cell outside the grids is left alone; a cell that already holds the code
 // is not written.
 void MapScriptHost::SetMapValue(std::int64_t x, std::int64_t y, std::int64_t stage, std::string_view moji) {
@@ -125,7 +130,7 @@ void MapScriptHost::SetMapValue(std::int64_t x, std::int64_t y, std::int64_t sta
   const int column = static_cast<int>(x);
   const int row = static_cast<int>(y);
   if (doc_.GetCell(column, row) == code) return;
-  WriteCell(static_cast<int>(stage), column, row, code);
+  editor_.ApplyCell("スクリプト実行", static_cast<int>(stage), column, row, code);
 }
 
 // A cell outside the grids reads as the empty cell, as a stage outside 0..3 does.

@@ -10,7 +10,10 @@
 // "stage", the index of the stage shown when the run started.
 //
 // What the routines do to the map view and the user is left to the program
-// around the host (the console window, the command-line runner).
+// around the host (the console window, the command-line runner). The cells
+// go through the edit layer: a run is one step of its history, and a cell
+// written marks the document modified, so that closing offers to save what
+// the script drew.
 
 #include "tools/script/ScriptHost.h"
 #include "document/TileCode.h"
@@ -22,6 +25,7 @@
 #include <vector>
 
 namespace zt {
+class DocumentEditor;
 class StageDocument;
 }
 
@@ -35,7 +39,7 @@ class MapScriptHost : public script::ScriptHost {
   static constexpr int kMaxScrollX = 179;
   static constexpr int kMaxScrollY = 29;
 
-  explicit MapScriptHost(StageDocument& doc);
+  explicit MapScriptHost(DocumentEditor& editor);
   MapScriptHost(const MapScriptHost&) = delete;
   MapScriptHost& operator=(const MapScriptHost&) = delete;
 
@@ -47,7 +51,8 @@ class MapScriptHost : public script::ScriptHost {
   StageDocument& document() { return doc_; }
 
   // Runs the program (Shift-JIS lines) with "stage" set to the document's
-  // current stage. Throws script::ScriptError when the program fails.
+  // current stage, its cell writes one step of the edit history. Throws
+  // script::ScriptError when the program fails.
   void Run(std::vector<std::string> sourceLines);
 
   int ProcParam(std::string_view procName, int index, std::span<const script::ScriptArgument> argument) override;
@@ -67,15 +72,12 @@ class MapScriptHost : public script::ScriptHost {
   virtual void ShowMessage(std::string_view message) = 0;
   // Scrolls the map view; x is within 0..kMaxScrollX and y within 0..kMaxScrollY.
   virtual void SetScrollPosition(int x, int y) = 0;
-  // Stores a changed cell (the stage is current while this runs): through
-  // SetCell, marking the document modified so that closing offers to save
-  // what the script drew. The editor sends it through its edit layer.
-  virtual void WriteCell(int stage, int x, int y, TileCode code);
 
  private:
   void SetMapValue(std::int64_t x, std::int64_t y, std::int64_t stage, std::string_view moji);
   std::string GetMapValue(std::int64_t x, std::int64_t y, std::int64_t stage);
 
+  DocumentEditor& editor_;
   StageDocument& doc_;
   script::TPoorPascal interpreter_; // runs with this object as its host
 };
