@@ -1,0 +1,112 @@
+# Precompiled headers for the heavy third-party headers. Parsing GoogleTest and
+# the Qt widget headers is most of the compile time of a test or a window
+# source, so each kind of target reuses one header precompiled once:
+#   tests with Qt widgets      GoogleTest, GoogleMock and the common Qt headers
+#   tests with Qt, no widgets  GoogleTest and GoogleMock, built as Qt code is
+#   tests without Qt           GoogleTest and GoogleMock
+#   other Qt widget targets    the common Qt headers
+# A header is only reused by code compiled with the same flags, and Qt code is
+# position independent, hence the two plain test kinds. The kind is read off
+# each target's link libraries, followed through every linked target, after
+# all targets have been defined.
+
+set(ZT_PCH_STD <filesystem> <functional> <map> <memory> <optional> <string> <vector>)
+set(ZT_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+set(ZT_PCH_QT <QApplication> <QWidget> <QAction> <QString> <QTimer> <QMessageBox>)
+
+# True in ${out} when ${target} links a library matching the regular expression
+# ${wanted}, directly or through another target.
+function(zt_links_transitively target wanted out)
+  set(pending ${target})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(libs ${current} LINK_LIBRARIES)
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(lib IN LISTS libs interface)
+      # A static library passes its private libraries on as $<LINK_ONLY:...>.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+      if(lib MATCHES "${wanted}")
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+      if(TARGET ${lib})
+        list(APPEND pending ${lib})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+function(zt_pch_owner name)
+  set(anchor ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+  file(CONFIGURE OUTPUT ${anchor} CONTENT "// compiled only to precompile the shared headers\n")
+  add_library(${name} OBJECT ${anchor})
+  # The warning flags change predefined macros (-Wpedantic), so they must match.
+  target_link_libraries(${name} PRIVATE zt_warnings ${ARGN})
+  set(headers ${ZT_PCH_STD})
+  if(GTest::gtest IN_LIST ARGN)
+    list(APPEND headers ${ZT_PCH_TEST})
+  endif()
+  if(Qt6::Widgets IN_LIST ARGN)
+    list(APPEND headers ${ZT_PCH_QT})
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+function(zt_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    zt_collect_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(zt_precompile_headers)
+  zt_collect_targets(${PROJECT_SOURCE_DIR}/src source_targets)
+  set(test_targets "")
+  if(ZT_BUILD_TESTS)
+    zt_collect_targets(${PROJECT_SOURCE_DIR}/tests test_targets)
+  endif()
+  set(owners_made FALSE)
+  foreach(target IN LISTS source_targets test_targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    if(NOT sources MATCHES "\\.cpp")
+      continue()
+    endif()
+    zt_links_transitively(${target} "^Qt6?::Widgets$" widgets)
+    zt_links_transitively(${target} "^Qt6?::" qt)
+    zt_links_transitively(${target} "^GTest::" test)
+    if(NOT owners_made)
+      # Imported targets are seen only in the folder that found them.
+      find_package(Qt6 REQUIRED COMPONENTS Core Widgets)
+      zt_pch_owner(zt_pch_widgets Qt6::Widgets)
+      if(ZT_BUILD_TESTS)
+        find_package(GTest REQUIRED)
+        zt_pch_owner(zt_pch_widgets_tests GTest::gtest GTest::gmock Qt6::Widgets)
+        zt_pch_owner(zt_pch_qt_tests GTest::gtest GTest::gmock Qt6::Core)
+        zt_pch_owner(zt_pch_tests GTest::gtest GTest::gmock)
+      endif()
+      set(owners_made TRUE)
+    endif()
+    if(test AND widgets)
+      target_precompile_headers(${target} REUSE_FROM zt_pch_widgets_tests)
+    elseif(test AND qt)
+      target_precompile_headers(${target} REUSE_FROM zt_pch_qt_tests)
+    elseif(test)
+      target_precompile_headers(${target} REUSE_FROM zt_pch_tests)
+    elseif(widgets)
+      target_precompile_headers(${target} REUSE_FROM zt_pch_widgets)
+    endif()
+  endforeach()
+endfunction()
