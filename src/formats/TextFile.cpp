@@ -44,9 +44,12 @@ std::string ReadFileUpTo(const std::string& path, std::size_t maxBytes) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) Fail("ファイルを開けません:", path, errno);
   struct stat info{};
-  if (::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > maxBytes)
-    throw TooLarge(path, maxBytes);
+  const bool regular = ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode);
+  if (regular && static_cast<std::size_t>(info.st_size) > maxBytes) throw TooLarge(path, maxBytes);
   std::string bytes;
+  // Room for the whole file at once: growing by doubling would copy a large
+  // file several times over and touch twice its size in fresh memory.
+  if (regular) bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(file.get(), buffer, sizeof buffer);

@@ -92,8 +92,9 @@ void FtpClient::Close() {
   if (busy_) {
     control_->Close();
     connected_ = false;
+  } else {
+    SetConnected(false);
   }
-  SetConnected(false);
   open_ = false;
 }
 
@@ -155,6 +156,7 @@ void FtpClient::SetConnected(bool connected) {
 
 void FtpClient::Login() {
   const QString host = QString::fromStdString(StripScheme(address));
+  session_ = {passive, tls ? StripScheme(address) : std::string()};
   const auto refuse = [this](const FtpReply& reply) {
     control_->Close();
     throw FtpError(kFtpCannotConnect, reply.Text());
@@ -246,11 +248,11 @@ std::optional<std::uint16_t> FtpClient::AskPassivePort(const std::string& comman
 }
 
 std::unique_ptr<FtpDataChannel> FtpClient::OpenDataChannel() {
-  const QString peerName = tls ? QString::fromStdString(StripScheme(address)) : QString();
+  const QString peerName = QString::fromStdString(session_.tlsPeerName);
   auto channel = std::make_unique<FtpDataChannel>(FtpDataChannel::Timeouts{connectTimeoutMs_, receiveTimeoutMs_}, peerName,
                                                   control_->tlsSession());
   const bool ipv6 = control_->peerAddress().protocol() == QAbstractSocket::IPv6Protocol;
-  if (passive) {
+  if (session_.passive) {
     // IPv6 servers know only EPSV; otherwise PASV first, EPSV when refused.
     const std::vector<std::string> commands = ipv6 ? std::vector<std::string>{"EPSV"} : std::vector<std::string>{"PASV", "EPSV"};
     for (const std::string& command : commands) {
@@ -278,7 +280,7 @@ std::unique_ptr<FtpDataChannel> FtpClient::StartTransfer(const std::string& comm
   auto channel = OpenDataChannel();
   const FtpReply reply = Command(command);
   if (reply.Kind() != 1) throw FtpError(failure, reply.Text());
-  if (!passive) channel->Accept();
+  if (!session_.passive) channel->Accept();
   return channel;
 }
 
@@ -293,7 +295,7 @@ std::string FtpClient::ReceiveListing(bool mlsd) {
   const FtpReply reply = Command(mlsd ? "MLSD" : "LIST");
   if (SaysNoFiles(reply)) return {};
   if (reply.Kind() != 1) throw FtpError(kFtpCannotList, reply.Text());
-  if (!passive) channel->Accept();
+  if (!session_.passive) channel->Accept();
   std::string text = channel->ReceiveAll([](qint64) {});
   ExpectTransferDone(kFtpCannotList);
   return text;

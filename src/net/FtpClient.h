@@ -38,7 +38,8 @@ class FtpClient {
   FtpClient(const FtpClient&) = delete;
   FtpClient& operator=(const FtpClient&) = delete;
 
-  // The settings of the next connection.
+  // The settings of the next connection; an open session keeps those it
+  // was made with.
   std::string address; // any scheme up to "://" is ignored
   std::string userName;
   std::string password;
@@ -90,7 +91,15 @@ class FtpClient {
   void ExpectTransferDone(const char* failure);
   std::string ReceiveListing(bool mlsd);
 
+  // What the open session was made with: a data connection must match it
+  // (TLS after "PROT P", the mode the user chose at connection time).
+  struct Session {
+    bool passive = true;
+    std::string tlsPeerName; // the server name certificates must carry; empty without TLS
+  };
+
   std::unique_ptr<FtpControlChannel> control_;
+  Session session_;
   bool open_ = false;
   bool connected_ = false;
   bool busy_ = false;

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace zt {
 namespace {
@@ -185,6 +186,21 @@ TEST_P(FtpRealServer, UploadBrowseDownloadAndDelete) {
   EXPECT_EQ(FailureOf([&] { client.GetCurrentDirectory(); }), kFtpNotConnected);
 }
 
+// New settings wait for the next connection: a session that sent
+// "PROT P" keeps protecting its data, and the mode stays the one it began with.
+TEST_P(FtpRealServer, SettingsChangedDuringASessionWaitForTheNextOne) {
+  root.Write("kept.txt", "kept");
+  client.SetConnected(true);
+  client.passive = !GetParam().passive;
+  client.tls = !GetParam().tls;
+  client.address = "ftp://localhost";
+  const auto entries = List(client);
+  ASSERT_NE(Find(entries, "kept.txt"), nullptr);
+  local.Write("sent.bin", "sent");
+  client.Upload(local.file("sent.bin"), "sent.bin");
+  EXPECT_EQ(root.Read("sent.bin"), "sent");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FtpRealServer,
                          ::testing::Values(ServerMode{"Passive", true, false}, ServerMode{"Active", false, false},
                                            ServerMode{"TlsPassive", true, true}, ServerMode{"TlsActive", false, true}),
@@ -219,6 +235,25 @@ TEST(FtpClientBusy, AnOperationAskedForWhileOneWaitsIsRefused) {
   client.CreateDirectory("d");
   EXPECT_EQ(current, "/");
   EXPECT_EQ(List(client).size(), 2u);
+}
+
+// The client may go (with its window) while an operation waits: the
+// connection just ends, with no exchange and no exception.
+TEST(FtpClientBusy, ClosingWhileAnOperationWaitsEndsTheConnection) {
+  TempDir root, local;
+  FtpServerProcess server("pyftpd_server.py", {QString::fromStdString(root.dir()), "zt", "secret"});
+  FtpClient client;
+  Configure(client, server.port());
+  client.SetConnected(true);
+  local.Write("data.bin", std::string(20000, 'z'));
+  bool closed = false;
+  client.onUploading = [&](FtpProgress&) {
+    if (std::exchange(closed, true)) return;
+    EXPECT_NO_THROW(client.Close());
+  };
+  EXPECT_EQ(FailureOf([&] { client.Upload(local.file("data.bin"), "data.bin"); }), kFtpUploadFailed);
+  EXPECT_FALSE(client.IsConnected());
+  EXPECT_FALSE(client.IsOpen());
 }
 
 TEST(FtpClientTls, UntrustedCertificateIsRefused) {

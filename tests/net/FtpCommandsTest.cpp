@@ -145,6 +145,21 @@ TEST_F(FtpCommandsTest, TheSettingsWindowKeepsTheSettingsInAPrivateFile) {
   EXPECT_EQ(Child<QLineEdit>(settings, "server").text(), "ftp://ftp.example.org");
 }
 
+TEST_F(FtpCommandsTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheFieldsStay) {
+  Window();
+  Trigger(Command::FTPF1);
+  FtpSettingsWindow& settings = Settings();
+  config->Write(keys::kFtpUser, "someone"); // the file exists
+  ::chmod(home.file("zarnotool.ini").c_str(), 0400);
+  Child<QLineEdit>(settings, "server").setText("ftp.example.org");
+  QTest::mouseClick(&Child<QPushButton>(settings, "Button1"), Qt::LeftButton);
+  ASSERT_EQ(dialogs.notices.size(), 1u);
+  EXPECT_NE(dialogs.notices[0].find("zarnotool.ini"), std::string::npos) << dialogs.notices[0];
+  EXPECT_TRUE(settings.isVisible());
+  EXPECT_EQ(Child<QLineEdit>(settings, "server").text(), "ftp.example.org");
+  ::chmod(home.file("zarnotool.ini").c_str(), 0600);
+}
+
 class FtpWindowUpload : public FtpCommandsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FtpWindowUpload, PublishesThePageAndItsPictures) {

@@ -3,6 +3,7 @@
 #include "net/core/FtpUploadList.h"
 
 #include "document/Cp932Codec.h"
+#include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,14 @@ TEST(FtpProgressText, PercentagesAndTexts) {
   EXPECT_EQ(UploadingText(6144, 10000), "アップロードしています。61.44%");
   EXPECT_EQ(DownloadingText(1, 2), "Downloading..50%");
   EXPECT_EQ(DownloadedText("/p/tmp/tmp.gif"), "downloaded -> /p/tmp/tmp.gif");
+}
+
+TEST(FtpProgressText, APointWhateverTheLocaleSays) {
+  // The toolkit takes the C library's locale from the environment.
+  test::CommaLocale comma;
+  ASSERT_EQ(test::CommaLocale::DecimalMark(), ",");
+  EXPECT_EQ(PercentText(6144, 10000), "61.44");
+  EXPECT_EQ(PercentText(1, 3), "33.3333333333333");
 }
 
 StageDocument DocumentOfType(StageType type) {

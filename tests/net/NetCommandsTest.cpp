@@ -109,6 +109,22 @@ TEST_F(NetCommandsTest, AnImportAskedForWhileTheVersionCheckWaitsIsRefused) {
   EXPECT_EQ(Text(net().versionWindow().newestLabel()), "2.56"); // the check itself went on
 }
 
+TEST_F(NetCommandsTest, AnImportStoppedAtTheErrorQuestionKeepsTheDocumentAndItsMark) {
+  site.Write("broken.htm", "no game here");
+  Window();
+  NewDocument(StageType::OneStage);
+  window->document().stages[0].at(1, 1) = 5;
+  window->document().SetModified(true);
+  dialogs.answers = {Answer::No}; // do not go on after the errors
+  net().ImportPageFromUrl(server.url("/broken.htm"));
+  ASSERT_FALSE(dialogs.questions.empty());
+  EXPECT_NE(dialogs.questions.back().text.find("続行しますか"), std::string::npos) << dialogs.questions.back().text;
+  const StageDocument& doc = window->document();
+  EXPECT_EQ(doc.stageType, StageType::OneStage);
+  EXPECT_EQ(doc.stages[0].at(1, 1), 5);
+  EXPECT_TRUE(doc.modified()); // closing still offers to save the work
+}
+
 TEST_F(NetCommandsTest, AFailedPictureFetchIsShownAndLeavesNoFile) {
   Window();
   site.Write("game.htm", site.Read("game.htm") + "<PARAM NAME=\"filename_ending\" VALUE=\"lost.gif\">\r\n");

@@ -2,15 +2,16 @@
 
 #include "app/cli/CliArguments.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace zt::cli {
 
 int TimeoutMilliseconds(const std::string& option, const std::string& seconds) {
-  char* end = nullptr;
-  const double value = std::strtod(seconds.c_str(), &end);
-  if (seconds.empty() || *end != '\0' || !(value > 0) || value > 86400)
+  // Read whatever the locale's decimal mark is: "0.5" everywhere.
+  double value = 0;
+  const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+  if (error != std::errc{} || end != seconds.data() + seconds.size() || !(value > 0) || value > 86400)
     throw UsageError("--" + option + " needs a positive number of seconds");
   return std::max(1, static_cast<int>(std::lround(value * 1000)));
 }

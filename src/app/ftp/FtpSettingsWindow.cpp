@@ -9,11 +9,14 @@
 #include <QSpinBox>
 
 #include <climits>
+#include <exception>
+#include <utility>
 
 namespace zt {
 
-FtpSettingsWindow::FtpSettingsWindow(AppConfig& config, QWidget* parent)
-    : QWidget(parent, Qt::Window), config_(config) {
+FtpSettingsWindow::FtpSettingsWindow(AppConfig& config, std::function<void(const std::string&)> notify,
+                                     QWidget* parent)
+    : QWidget(parent, Qt::Window), config_(config), notify_(std::move(notify)) {
   setObjectName("FtpSettingsWindow");
   setWindowTitle(QString::fromUtf8("FTP設定"));
   auto* form = new QFormLayout(this);
@@ -64,13 +67,18 @@ void FtpSettingsWindow::Present() {
 }
 
 void FtpSettingsWindow::Button1Click() {
-  config_.Write(keys::kFtpUser, user_->text().toStdString());
-  config_.Write(keys::kFtpPassword, password_->text().toStdString());
-  config_.Write(keys::kFtpServer, server_->text().toStdString());
-  config_.Write(keys::kFtpPort, port_->value());
-  config_.Write(keys::kFtpPassive, passive_->isChecked());
-  config_.Write(keys::kFtpCurrent, current_->text().toStdString());
-  config_.Write(keys::kFtpTls, tls_->isChecked());
+  try {
+    config_.Write(keys::kFtpUser, user_->text().toStdString());
+    config_.Write(keys::kFtpPassword, password_->text().toStdString());
+    config_.Write(keys::kFtpServer, server_->text().toStdString());
+    config_.Write(keys::kFtpPort, port_->value());
+    config_.Write(keys::kFtpPassive, passive_->isChecked());
+    config_.Write(keys::kFtpCurrent, current_->text().toStdString());
+    config_.Write(keys::kFtpTls, tls_->isChecked());
+  } catch (const std::exception& e) {
+    notify_(e.what());
+    return;
+  }
   hide();
 }
 

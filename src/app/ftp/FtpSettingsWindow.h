@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
+
 class QCheckBox;
 class QLineEdit;
 class QSpinBox;
@@ -16,15 +19,18 @@ class FtpSettingsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FtpSettingsWindow(AppConfig& config, QWidget* parent = nullptr);
+  // `notify` shows a message, such as a configuration file that cannot be written.
+  FtpSettingsWindow(AppConfig& config, std::function<void(const std::string&)> notify, QWidget* parent = nullptr);
 
   // Shows the window, then fills the fields from the configuration file.
   void Present();
-  // "設定の保存(&S)": the fields into the file, then the window hides.
+  // "設定の保存(&S)": the fields into the file, then the window hides; a file
+  // that cannot be written is reported and the window stays with the fields.
   void Button1Click();
 
  private:
   AppConfig& config_;
+  std::function<void(const std::string&)> notify_;
   QLineEdit* user_ = nullptr;
   QLineEdit* password_ = nullptr;
   QLineEdit* server_ = nullptr;

@@ -10,7 +10,7 @@ enum class Command {
   // Edit
   Cut, Copy, Paste, Deleted, A_Pen, A_Select, A_Nuri, A_Rect, N28, Undo, Redo,
   // View
-  Refresh, qN2, qN3, qN4, qN5, W1, C1, T1, Z1, TBItem47, TBXItem30, R2, N24, CPUP1, FixTool,
+  Refresh, qN2, qN3, qN4, qN5, W1, C1, T1, Z1, TBItem47, ShowHistory, TBXItem30, R2, N24, CPUP1, FixTool,
   // Stage
   SelSt1, SelSt2, SelSt3, SelSt4, SelMap, N111, N43, N32,
   // FTP, settings, tools, help

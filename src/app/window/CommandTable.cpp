@@ -68,6 +68,7 @@ constexpr Spec kSpecs[] = {
     {C::T1, "ツールウィンドウ(&T)", "", "F1", ""},
     {C::Z1, "座標ウィンドウ(&Z)", "", "Ctrl+F2", ""},
     {C::TBItem47, "メッセージウィンドウ(&E)", "", "", ""},
+    {C::ShowHistory, "履歴(&H)", "", "", "元に戻せる操作の一覧を表示します。"},
     {C::TBXItem30, "関連ファイル", "", "", ""},
     {C::R2, "パターン画像再読み込み(&R)", "", "", ""},
     {C::N24, "敵などの残数の表示(&N)", "", "", ""},
@@ -179,7 +180,7 @@ void CommandTable::BuildMenusAndToolbars() {
   QMenu* autoRefresh = view->addMenu(QString::fromUtf8("自動更新 >>"));
   autoRefresh->menuAction()->setStatusTip(QString::fromUtf8("定期的に画面を更新するよう設定します"));
   AddActions(autoRefresh, {I(C::qN2), I(C::qN3), I(C::qN4), I(C::qN5)});
-  AddActions(view, {I(C::W1), kSeparator, I(C::C1), I(C::T1), I(C::Z1), I(C::TBItem47), I(C::TBXItem30), kSeparator,
+  AddActions(view, {I(C::W1), kSeparator, I(C::C1), I(C::T1), I(C::Z1), I(C::TBItem47), I(C::ShowHistory), I(C::TBXItem30), kSeparator,
                     I(C::R2), kSeparator, I(C::N24), kSeparator, I(C::CPUP1), kSeparator, I(C::FixTool)});
 
   QMenu* stage = AddMenu(bar, "ステージ(&N)");

@@ -70,14 +70,14 @@ void FileCommands::MakeHtmlFile() {
   window_.AddRecentFile(choice->path);
 }
 
-void FileCommands::WriteProjectAs(const std::string& path, bool encrypt, const std::string& password) {
+bool FileCommands::WriteProjectAs(const std::string& path, bool encrypt, const std::string& password) {
   StageDocument& doc = window_.document();
   ProjectWriteOptions options;
   options.encrypt = encrypt;
   options.password = password;
   FileContext context = window_.MakeFileContext();
   const auto written = WriteProject(doc, path, options, context);
-  if (!written) return; // the user has been told why nothing was written
+  if (!written) return false; // the user has been told why nothing was written
   // The title shows the file as written, extension included.
   doc.documentName = *written;
   doc.SetModified(false);
@@ -85,6 +85,7 @@ void FileCommands::WriteProjectAs(const std::string& path, bool encrypt, const s
   window_.autosave().DocumentSaved(encrypt ? std::optional(password) : std::nullopt);
   window_.UpdateTitle();
   window_.SetStatusText(QString::fromStdString(SavedText(doc.documentName)));
+  return true;
 }
 
 void FileCommands::Save() {
@@ -95,8 +96,7 @@ void FileCommands::Save() {
     if (!choice) return;
     doc.documentName = choice->path;
   }
-  WriteProjectAs(doc.documentName, false, "");
-  window_.dialogs().Log("saved : " + doc.documentName);
+  if (WriteProjectAs(doc.documentName, false, "")) window_.dialogs().Log("saved : " + doc.documentName);
 }
 
 void FileCommands::SaveAs1() {

@@ -29,7 +29,7 @@ class FileCommands {
   bool AskToSaveModified();
 
  private:
-  void WriteProjectAs(const std::string& path, bool encrypt, const std::string& password);
+  bool WriteProjectAs(const std::string& path, bool encrypt, const std::string& password);
   std::string HtmlFilter() const;
 
   MainWindow& window_;

@@ -15,7 +15,8 @@
 namespace zt {
 
 FtpCommands::FtpCommands(MainWindow& window) : QObject(&window), window_(window) {
-  settingsWindow_ = new FtpSettingsWindow(window.config(), &window);
+  settingsWindow_ = new FtpSettingsWindow(
+      window.config(), [&window](const std::string& text) { window.dialogs().Notify(text); }, &window);
   FtpWindowServices services;
   services.notify = [&window](const std::string& text) { window.dialogs().Notify(text); };
   services.confirmRemove = [&window](const std::string& text) {

@@ -35,6 +35,11 @@ void HistoryCommands::Bind() {
   CommandTable& c = window_.commands();
   c.Bind(Command::Undo, [this] { Undo(); });
   c.Bind(Command::Redo, [this] { Redo(); });
+  // Brings the history back after the user closed it.
+  c.Bind(Command::ShowHistory, [this] {
+    panel_->show();
+    panel_->raise();
+  });
   c.action(Command::Redo)->setIcon(RedoIcon());
   // The table's hint and status text describe the four pen cells.
   penHint_ = c.action(Command::Undo)->toolTip();
@@ -60,6 +65,7 @@ void HistoryCommands::Redo() {
 
 void HistoryCommands::ModeChanged() {
   panel_->setVisible(everyEdit());
+  window_.commands().action(Command::ShowHistory)->setEnabled(everyEdit());
   ShowState();
 }
 

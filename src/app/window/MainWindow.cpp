@@ -51,6 +51,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -260,7 +261,9 @@ void MainWindow::BuildSelectorBar() {
 
   tileSelector_ = new QComboBox(this);
   tileSelector_->setObjectName("selectchar");
-  tileSelector_->setFixedWidth(30);
+  // As narrow as one character and the arrow allow, whatever the style.
+  tileSelector_->setMinimumContentsLength(1);
+  tileSelector_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   tileSelector_->setStatusTip(QString::fromUtf8("チップを選択します。"));
   for (int code = 0; code <= kLastTileCode; ++code)
     tileSelector_->addItem(QString(QChar::fromLatin1(TileCodeToChar(static_cast<TileCode>(code)))));
@@ -293,9 +296,14 @@ void MainWindow::BindCommands() {
   bind(Command::MakeHtmlFile, [&file] { file.MakeHtmlFile(); });
   bind(Command::Exit, [this] { close(); });
   bind(Command::S3, [this] {
-    const QRect area = frameGeometry();
     QScreen* screen = this->screen();
-    if (screen) screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save("screenshot.bmp", "BMP");
+    if (!screen) return;
+    const QRect area = frameGeometry();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(&buffer, "BMP");
+    WriteFileAtomically("screenshot.bmp", std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   });
 
   const auto tool = [&](Command command, DrawingTool drawingTool) {
@@ -506,7 +514,7 @@ void MainWindow::LeaveSettingsPage() {
     RedrawMap();
   }
   // Leaving the page counts as an edit, whether or not anything changed.
-  doc_.SetModified(true);
+  mapPage_->view().editor().MarkModifiedOutsideHistory();
 }
 
 bool MainWindow::LeaveSourcePage() {
@@ -630,6 +638,12 @@ bool MainWindow::FormCloseQuery() {
 }
 
 void MainWindow::FormClose() {
+  // What closing must do even when the configuration file cannot be
+  // written: the script stops and the working file and the recovery copy go
+  // (the user has already chosen what happens to the work).
+  accessories_->StopScript();
+  std::remove("tmp.$$$");
+  autosave_->Closed();
   recentFiles_->Store(config_);
   if (config_.Read(keys::kWindowPosBefore)) {
     config_.Write(keys::kWindowPosX, x());
@@ -637,15 +651,12 @@ void MainWindow::FormClose() {
   }
   if (const int ticked = autoRefresh_->Ticked(); ticked >= 0) config_.Write(keys::kAutoReload, ticked);
   accessories_->StoreVisibility();
-  accessories_->StopScript();
   if (!isMaximized()) {
     config_.Write(keys::kWindowWidth, width());
     config_.Write(keys::kWindowHeight, height());
   }
   config_.Write(keys::kWindowMax, isMaximized());
   config_.Write(keys::kMessagePanel, messages_->shown());
-  std::remove("tmp.$$$");
-  autosave_->Closed();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

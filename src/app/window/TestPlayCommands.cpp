@@ -23,8 +23,9 @@
 namespace zt {
 
 TestPlayCommands::TestPlayCommands(MainWindow& window)
-    : QObject(&window), window_(window), testPlay_(*this, chromium_), chromium_(testPlay_),
+    : QObject(&window), window_(window), testPlay_(*this), chromium_(testPlay_),
       converter_(QCoreApplication::applicationDirPath() + "/imgconv") {
+  testPlay_.UseBrowser(chromium_);
   setObjectName("TestPlayCommands");
   connect(&window, &MainWindow::closed, this, [this] { chromium_.Shutdown(); });
 }

@@ -203,8 +203,14 @@ void DocumentEditor::MarkSaved() {
   HistoryChanged();
 }
 
+void DocumentEditor::MarkModifiedOutsideHistory() {
+  history_.DropSavedState();
+  doc_.SetModified(true);
+}
+
 void DocumentEditor::Reset() {
   history_.Clear();
+  if (doc_.modified()) history_.DropSavedState();
   openSteps_ = 0;
   stepStarted_ = false;
   HistoryChanged();

@@ -57,8 +57,13 @@ class DocumentEditor {
   // watchers hear of it once.
   void JumpTo(std::size_t position);
 
-  // A new or read document: the history starts again.
+  // A new or read document: the history starts again. A document that is
+  // modified already (restored or read back unsaved work) has no saved
+  // state in the history, so undoing never clears its mark.
   void Reset();
+  // Marks the document modified for a change the steps do not hold (the
+  // settings, restored work); undoing can no longer reach the saved state.
+  void MarkModifiedOutsideHistory();
   // The document was saved as it is now.
   void MarkSaved();
 

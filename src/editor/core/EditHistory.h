@@ -44,6 +44,9 @@ class EditHistory {
   bool AtSavedState() const { return saved_ == position_; }
   // A new or read document: no steps, and it counts as saved.
   void Clear();
+  // The document changed in a way the steps do not hold (a setting, say):
+  // no position of the history is the saved state any more.
+  void DropSavedState() { saved_.reset(); }
 
   std::size_t MemoryUse() const;
 

@@ -40,8 +40,9 @@ void BulkMapCommands::B1Click() {
   if (doc_.Int(ParamId::dokan_mode) != kWarpPipeMode) {
     if (!Confirm("設定がワープ土管ではありません。\r\nワープ土管に変更しますか？")) return;
     doc_.SetInt(ParamId::dokan_mode, kWarpPipeMode);
-    // A changed setting is an edit like any other: closing must offer to save it.
-    doc_.SetModified(true);
+    // A changed setting is an edit like any other: closing must offer to save
+    // it, and undoing cell edits must not clear the mark.
+    page_.view().editor().MarkModifiedOutsideHistory();
     emit parametersChanged();
   }
   const CellPos clicked = ClickedCell();

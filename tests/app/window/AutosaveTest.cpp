@@ -24,6 +24,7 @@
 #include <functional>
 #include <regex>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zt::test {
@@ -127,6 +128,21 @@ TEST_F(AutosaveTest, ASaveANewDocumentAndAReadRemoveTheFileAtOnce) {
     Settle();
     EXPECT_FALSE(fs::exists(Own()));
   }
+}
+
+TEST_F(AutosaveTest, AClosingThatCannotStoreTheWindowStateStillRemovesTheFile) {
+  Edit();
+  Tick();
+  ASSERT_TRUE(fs::exists(Own()));
+  config->Write(keys::kWindowMax, false); // the file exists
+  ::chmod(home.file("zarnotool.ini").c_str(), 0400);
+  dialogs.answers = {Answer::No}; // do not save the changes
+  window->close();
+  Settle();
+  ::chmod(home.file("zarnotool.ini").c_str(), 0600);
+  EXPECT_FALSE(fs::exists(Own())) << "the next start would offer work the user discarded";
+  ASSERT_FALSE(dialogs.notices.empty());
+  EXPECT_NE(dialogs.notices.back().find("zarnotool.ini"), std::string::npos) << dialogs.notices.back();
 }
 
 TEST_F(AutosaveTest, WhatAPasswordProtectsIsWrittenEncrypted) {

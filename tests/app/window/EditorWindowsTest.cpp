@@ -39,9 +39,10 @@ TEST_F(EditorWindowsTest, LoadingADocumentShowsThePalette) {
 }
 
 TEST_F(EditorWindowsTest, EveryCommandIsAvailableExceptThoseWaitingForState) {
-  // The map stage of a map-type document, and undo or redo with an empty
-  // history, are the only commands a freshly loaded stage leaves disabled.
-  const std::set<Command> waiting = {Command::SelMap, Command::Undo, Command::Redo};
+  // The map stage of a map-type document, undo or redo with an empty history
+  // and the history panel of the four-pen-cell undo are the only commands a
+  // freshly loaded stage leaves disabled.
+  const std::set<Command> waiting = {Command::SelMap, Command::Undo, Command::Redo, Command::ShowHistory};
   for (int i = 0; i < static_cast<int>(Command::Count); ++i) {
     const auto command = static_cast<Command>(i);
     EXPECT_EQ(window->commands().action(command)->isEnabled(), waiting.count(command) == 0)

@@ -8,6 +8,7 @@
 #include "app/window/PageControl.h"
 #include "app/window/QuickSaveCommands.h"
 #include "app/window/StageCommands.h"
+#include "document/ParameterCatalogue.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
 #include "formats/Cryptogram.h"
@@ -39,6 +40,11 @@ TEST_F(FailedReadTest, TheOpenDocumentAndWindowStayAsTheyWere) {
   doc.stages[2].at(5, 6) = 12;
   doc.SetModified(true);
   doc.bookmarks = {"mark,1,1"};
+  doc.world.at(2, 3) = 4;
+  doc.headerLines = {"<!-- head -->"};
+  doc.footerLines = {"<!-- foot -->"};
+  doc.SetInt(ParamId::game_speed, 7);
+  doc.SetText(ParamId::filename_title, "own-title.gif");
 
   StageDocument source = doc;
   Lines project = ProjectLines(source);
@@ -120,6 +126,13 @@ TEST_F(FailedReadTest, TheOpenDocumentAndWindowStayAsTheyWere) {
     EXPECT_EQ(w.stageSelector().currentIndex(), 0);
     EXPECT_EQ(w.stageSelector().count(), 4);
     EXPECT_EQ(doc.bookmarks, before.bookmarks);
+    EXPECT_EQ(doc.world, before.world);
+    EXPECT_EQ(doc.headerLines, before.headerLines);
+    EXPECT_EQ(doc.footerLines, before.footerLines);
+    for (const GameParameter& p : AllParameters()) {
+      EXPECT_EQ(doc.Text(p.id), before.Text(p.id)) << p.name;
+      EXPECT_EQ(doc.Int(p.id), before.Int(p.id)) << p.name;
+    }
     for (const std::string& entry : w.recentFiles().entries()) EXPECT_EQ(entry.find("short.zpp"), std::string::npos);
   }
   // The pen still writes into the stage the selector shows.

@@ -120,5 +120,18 @@ TEST_F(FileCommandsTest, OldStageFilesOpenThroughEitherFilter) {
   EXPECT_EQ(w.document().GetCell(61, 5), 2);
 }
 
+TEST_F(FileCommandsTest, ASaveRefusedForAStageFileNameIsNotReportedAsSaved) {
+  MainWindow& w = Window();
+  NewDocument(StageType::OneStage);
+  w.document().documentName = home.file("stage.cmd");
+  w.document().SetModified(true);
+  dialogs.log.clear();
+  w.commands().action(Command::Save)->trigger();
+  EXPECT_FALSE(home.Exists("stage.cmd"));
+  EXPECT_FALSE(dialogs.notices.empty());
+  EXPECT_TRUE(dialogs.log.empty()) << dialogs.log.front();
+  EXPECT_TRUE(w.document().modified());
+}
+
 } // namespace
 } // namespace zt::test

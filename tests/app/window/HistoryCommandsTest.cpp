@@ -98,6 +98,17 @@ TEST_F(HistoryCommandsTest, UndoingBackToTheSaveClearsTheMark) {
   EXPECT_FALSE(Editor().history().CanRedo());
 }
 
+TEST_F(HistoryCommandsTest, UndoKeepsTheMarkOfSettingsChangedSinceTheSave) {
+  Start(1);
+  files.saves.push_back(FileChoice{home.file("game.zpp"), 0});
+  Trigger(Command::Save);
+  window->pages().setCurrentIndex(kSettingsPage);
+  window->pages().setCurrentIndex(kMapPage);
+  Edit("ペン", 0, 2, 5);
+  Trigger(Command::Undo);
+  EXPECT_TRUE(Doc().modified()) << "the settings differ from the saved file";
+}
+
 TEST_F(HistoryCommandsTest, TheTextMapIsOneStepAndShowsUndoneEdits) {
   Start(1);
   QPlainTextEdit& text = window->textMapPage().editor();
@@ -131,6 +142,15 @@ TEST_F(HistoryCommandsTest, TheTextMapIsOneStepAndShowsUndoneEdits) {
   EXPECT_EQ(Doc().stages[0].at(0, 0), 1);
 }
 
+TEST_F(HistoryCommandsTest, AClosedHistoryComesBackFromTheViewMenu) {
+  Start(1);
+  HistoryPanel& panel = window->historyCommands().panel();
+  panel.close();
+  EXPECT_FALSE(panel.isVisibleTo(window.get()));
+  Trigger(Command::ShowHistory);
+  EXPECT_TRUE(panel.isVisibleTo(window.get()));
+}
+
 TEST_F(HistoryCommandsTest, TheFirstChoiceUndoesPenCellsOnly) {
   Start(0);
   EXPECT_EQ(window->commands().action(Command::Undo)->toolTip().toStdString(), "元に戻す(不完全)");
@@ -139,6 +159,7 @@ TEST_F(HistoryCommandsTest, TheFirstChoiceUndoesPenCellsOnly) {
   window->mapPage().view().PenSetCell(9, 4, 0, true);
   EXPECT_EQ(Caption(Command::Undo), "元に戻す(&U)");
   EXPECT_FALSE(window->historyCommands().panel().isVisibleTo(window.get()));
+  EXPECT_FALSE(window->commands().action(Command::ShowHistory)->isEnabled());
   Trigger(Command::Undo);
   Trigger(Command::Undo);
   EXPECT_EQ(Doc().stages[0].at(4, 0), 0);

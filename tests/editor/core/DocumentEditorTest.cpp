@@ -238,6 +238,40 @@ TEST_F(DocumentEditorTest, TheModifiedMarkFollowsTheLastSave) {
   EXPECT_FALSE(editor.history().CanRedo());
 }
 
+TEST_F(DocumentEditorTest, UndoNeverClearsTheMarkOfChangesTheStepsDoNotHold) {
+  struct Case {
+    const char* name;
+    std::function<void(StageDocument&, DocumentEditor&)> before; // after a save or a read
+    bool modifiedAfterUndo;
+  };
+  const Case cases[] = {
+      {"a read document", [](StageDocument&, DocumentEditor& e) { e.Reset(); }, false},
+      {"a setting changed", [](StageDocument&, DocumentEditor& e) { e.MarkModifiedOutsideHistory(); }, true},
+      {"unsaved work restored",
+       [](StageDocument& d, DocumentEditor& e) {
+         d.SetModified(true);
+         e.Reset();
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editor.Reset();
+    doc.SetModified(false);
+    editor.MarkSaved();
+    c.before(doc, editor);
+    editor.Apply(Edit("ペン", {Change(kA, 7)}));
+    editor.Undo();
+    EXPECT_EQ(doc.modified(), c.modifiedAfterUndo);
+    editor.Redo();
+    editor.MarkSaved(); // a save makes the state it saved the one to return to
+    doc.SetModified(false);
+    editor.Apply(Edit("ペン", {Change(kA, 8)}));
+    editor.Undo();
+    EXPECT_FALSE(doc.modified());
+  }
+}
+
 TEST_F(DocumentEditorTest, AStepStoresOnlyItsChangedCells) {
   // 10,000 pen steps of one cell each: far below a copy of the stage per step.
   for (int i = 0; i < 10000; ++i)

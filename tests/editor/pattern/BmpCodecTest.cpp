@@ -54,13 +54,18 @@ TEST(BmpDecoder, RefusesPixelRowsTheFileDoesNotHold) {
   wide[20] = '\x0c'; // width 12 + 786432 columns
   // A 36-byte file found by fuzzing: 53,366 bits a pixel at 1,179,207,436 x 6,371,640.
   const std::string huge("BMZ\0\0\0\0\0\0\0>\0$\0(\0\0\0\x0cGIF89a\0\x01\0v\xd0\xbe\xbe\xde\xf0\xbe\xbe", 36);
+  // Another: a width of 3,495,578,946 columns, negative as a signed number.
+  const std::string negative("BMZ\0\0\0\0\0\0\0>\0$\0(\0\0\0BMZ\xd0\xbe\xbe"
+                             "a\0\x01\0v\xd0\xbe\xbe\xde\xf0\xbe\xbe",
+                             36);
   const struct {
     const char* name;
     std::string bytes;
   } cases[] = {{"tall", tall},
                {"wide", wide},
                {"last row cut", whole.substr(0, whole.size() - 1)},
-               {"size past 64 bits", huge}};
+               {"size past 64 bits", huge},
+               {"width past 2^31", negative}};
   for (const auto& c : cases) EXPECT_FALSE(DecodeBmpBytes(c.bytes)) << c.name;
 }
 

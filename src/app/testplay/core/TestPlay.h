@@ -20,6 +20,9 @@ inline constexpr int kNamedProgramMode = 2;
 class TestPlay : public BrowserEvents {
  public:
   TestPlay(TestPlayHost& host, BrowserAutomation& browser) : host_(host), browser_(&browser) {}
+  // For an owner whose browser is made after the test play, as the browser
+  // reports to it: UseBrowser must follow before the first test play.
+  explicit TestPlay(TestPlayHost& host) : host_(host), browser_(nullptr) {}
 
   // The driven window used from now on (only while none is open).
   void UseBrowser(BrowserAutomation& browser) { browser_ = &browser; }
