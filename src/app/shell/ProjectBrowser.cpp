@@ -1,5 +1,6 @@
 #include "app/shell/ProjectBrowser.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -36,9 +37,22 @@ ProjectBrowser::ProjectBrowser(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (selected()) emit openRequested();
   };
   connect(list_, &QListWidget::itemClicked, this, &ProjectBrowser::entryClicked);
+  // A selection moved with the keys shows its kind as a click does; one
+  // moved by the program (filling the list) or by the mouse does not, the
+  // click that follows a press does.
+  list_->installEventFilter(this);
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (keyHeld_ && row >= 0) emit entryClicked();
+  });
   connect(list_, &QListWidget::itemActivated, this, open); // a double click or Enter
   connect(open_, &QPushButton::clicked, this, open);
   connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+bool ProjectBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+    keyHeld_ = event->type() == QEvent::KeyPress;
+  return QWidget::eventFilter(watched, event);
 }
 
 void ProjectBrowser::Fill(std::vector<QuickSaveEntry> entries) {

@@ -32,10 +32,13 @@ class ProjectBrowser : public QWidget {
   QPushButton& cancelButton() const { return *cancel_; }
 
  signals:
-  // An entry was clicked: its kind is wanted.
+  // An entry was clicked, or the arrow keys moved to it: its kind is wanted.
   void entryClicked();
   // "開く(&O)" (or a double click or Enter in the list) with an entry selected.
   void openRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QListWidget* list_;
@@ -43,6 +46,7 @@ class ProjectBrowser : public QWidget {
   QPushButton* open_;
   QPushButton* cancel_;
   std::vector<QuickSaveEntry> entries_;
+  bool keyHeld_ = false; // a key is being handled by the list
 };
 
 } // namespace zt

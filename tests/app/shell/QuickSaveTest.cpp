@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 
@@ -132,6 +133,11 @@ TEST_F(QuickSaveTest, TheBrowserListsTheFolderWithTheKindOfTheClickedEntry) {
   OpenBrowser();
   EXPECT_FALSE(Listed().contains("map"));
   EXPECT_TRUE(Browser().kindLabel().text().isEmpty());
+
+  // The arrow keys move the selection and its kind follows, as for a click.
+  QTest::keyClick(&Browser().list(), Qt::Key_Down);
+  EXPECT_EQ(Browser().list().currentItem()->text().toStdString(), "four");
+  EXPECT_EQ(Browser().kindLabel().text().toStdString(), "4ステージ版");
 }
 
 TEST_F(QuickSaveTest, AMissingFolderGivesAnEmptyListAndOpenDoesNothing) {
