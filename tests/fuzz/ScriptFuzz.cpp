@@ -38,11 +38,24 @@ std::ostream& NullStream() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// One document and editor for every input, made fresh again before each:
+// an editor's cell index is large, and allocating it anew for every input
+// cost the fuzzer most of its speed.
+struct Workspace {
   zt::StageDocument doc;
-  doc.stageType = zt::StageType::FourStage;
-  zt::DocumentEditor editor(doc);
-  BoundedScriptHost host(editor, NullStream());
+  zt::DocumentEditor editor{doc};
+
+  void Renew() {
+    doc = zt::StageDocument();
+    doc.stageType = zt::StageType::FourStage;
+    editor.Reset();
+  }
+};
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Workspace workspace;
+  workspace.Renew();
+  BoundedScriptHost host(workspace.editor, NullStream());
   host.interpreter().SetDefine({"FUZZ"});
   try {
     host.Run(zt::SplitLines(zt::fuzz::BytesOf(data, size)));

@@ -206,14 +206,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, FtpRealServer,
                                            ServerMode{"TlsPassive", true, true}, ServerMode{"TlsActive", false, true}),
                          [](const auto& mode) { return std::string(mode.param.name); });
 
+// A client connected to a real server, for what happens while a transfer waits.
+class FtpClientBusy : public ::testing::Test {
+ protected:
+  FtpClientBusy() {
+    Configure(client, server.port());
+    client.SetConnected(true);
+  }
+
+  TempDir root, local;
+  FtpServerProcess server{"pyftpd_server.py", {QString::fromStdString(root.dir()), "zt", "secret"}};
+  FtpClient client;
+};
+
 // A window's events run while the client waits; what they ask of the client
 // meanwhile is refused and leaves the running transfer alone.
-TEST(FtpClientBusy, AnOperationAskedForWhileOneWaitsIsRefused) {
-  TempDir root, local;
-  FtpServerProcess server("pyftpd_server.py", {QString::fromStdString(root.dir()), "zt", "secret"});
-  FtpClient client;
-  Configure(client, server.port());
-  client.SetConnected(true);
+TEST_F(FtpClientBusy, AnOperationAskedForWhileOneWaitsIsRefused) {
   const std::string bytes(20000, 'z');
   local.Write("data.bin", bytes);
   std::vector<std::string> refusals;
@@ -239,12 +247,7 @@ TEST(FtpClientBusy, AnOperationAskedForWhileOneWaitsIsRefused) {
 
 // The client may go (with its window) while an operation waits: the
 // connection just ends, with no exchange and no exception.
-TEST(FtpClientBusy, ClosingWhileAnOperationWaitsEndsTheConnection) {
-  TempDir root, local;
-  FtpServerProcess server("pyftpd_server.py", {QString::fromStdString(root.dir()), "zt", "secret"});
-  FtpClient client;
-  Configure(client, server.port());
-  client.SetConnected(true);
+TEST_F(FtpClientBusy, ClosingWhileAnOperationWaitsEndsTheConnection) {
   local.Write("data.bin", std::string(20000, 'z'));
   bool closed = false;
   client.onUploading = [&](FtpProgress&) {
