@@ -8,16 +8,17 @@
 #include "document/Cp932Codec.h"
 #include "editor/map/MapRenderer.h"
 #include "editor/pattern/PatternLoader.h"
+#include "editor/pattern/PictureBytes.h"
 #include "formats/FileError.h"
 #include "formats/PathText.h"
 #include "formats/TextFile.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace zt::cli {
 namespace {
@@ -54,11 +55,9 @@ std::string PatternPath(const CliArguments& args, const StageDocument& doc, cons
 }
 
 std::string PngBytes(const QImage& picture) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG")) throw CliFailure("cannot encode the picture as PNG");
-  return bytes.toStdString();
+  auto bytes = EncodePicture(picture, "PNG");
+  if (!bytes) throw CliFailure("cannot encode the picture as PNG");
+  return std::move(*bytes);
 }
 
 } // namespace

@@ -42,6 +42,7 @@
 #include "editor/edit/MapEditCommands.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
+#include "editor/pattern/PictureBytes.h"
 #include "formats/FreshDocumentRead.h"
 #include "formats/HtmlReader.h"
 #include "formats/HtmlWriter.h"
@@ -51,7 +52,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -299,11 +299,8 @@ void MainWindow::BindCommands() {
     QScreen* screen = this->screen();
     if (!screen) return;
     const QRect area = frameGeometry();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(&buffer, "BMP");
-    WriteFileAtomically("screenshot.bmp", std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const auto bytes = EncodePicture(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(), "BMP");
+    if (bytes) WriteFileAtomically("screenshot.bmp", *bytes);
   });
 
   const auto tool = [&](Command command, DrawingTool drawingTool) {
