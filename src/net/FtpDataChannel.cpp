@@ -5,6 +5,10 @@
 #include "net/SocketWait.h"
 #include "net/TlsTrust.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace zt {
 namespace {
 
@@ -89,9 +93,28 @@ void FtpDataChannel::FinishSending() {
       }))
     throw FtpLinkError("the data connection stalled");
   if (Closed(*socket_)) throw FtpLinkError("the data connection was closed before all was sent");
+  // All is with the system now, but perhaps not yet delivered. Closing the
+  // connection outright would let anything the server still sends (a busy
+  // TLS server sends its session tickets late) reset it and drop the rest
+  // of the file. So the connection is kept open past the socket's close
+  // (which ends TLS), only its sending half is shut, and what comes back is
+  // read until the server closes its end after taking everything.
+  const int kept = ::fcntl(static_cast<int>(socket_->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+  if (kept < 0) throw FtpLinkError("the data connection could not be kept open to its end");
+  QTcpSocket rest;
   socket_->disconnectFromHost();
-  if (!WaitUntil(*socket_, timeouts_.receiveMs, [this] { return Closed(*socket_); }))
+  const bool closed = WaitUntil(*socket_, timeouts_.receiveMs, [this] { return Closed(*socket_); });
+  ::shutdown(kept, SHUT_WR);
+  if (!closed || !rest.setSocketDescriptor(kept, QAbstractSocket::ConnectedState, QIODevice::ReadOnly)) {
+    ::close(kept);
     throw FtpLinkError("the data connection did not close");
+  }
+  // A server that keeps its end open is not waited for longer than a
+  // receive; its reply on the control connection decides the transfer.
+  WaitUntil(rest, timeouts_.receiveMs, [&rest] {
+    rest.readAll();
+    return Closed(rest);
+  });
 }
 
 std::string FtpDataChannel::ReceiveAll(const std::function<void(qint64)>& received) {

@@ -38,7 +38,9 @@ class FtpDataChannel {
   // unsent, so memory stays small and the caller learns of a broken
   // connection early.
   void Send(const char* bytes, qint64 size);
-  // Everything sent and the connection closed, so the server sees the end.
+  // Everything sent and the sending half closed, so the server sees the
+  // end; returns once the server has closed its end (or a receive time-out
+  // has passed), so nothing it sends late can cut the file short.
   void FinishSending();
   // Reads until the server closes the connection; `received` is told the
   // size of every block as it arrives.

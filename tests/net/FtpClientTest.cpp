@@ -427,6 +427,28 @@ TEST_F(FtpScriptedServer, ProtectedDataConnectionsResumeTheControlSession) {
   }
 }
 
+// A busy server sends its TLS session tickets on the data connection after
+// the client has already handed it the whole file. The upload must still
+// arrive whole: the tickets may not reach a connection the client has
+// already closed, whose reset would drop what was not delivered yet.
+TEST_F(FtpScriptedServer, AnUploadArrivesWholeWhenTheServerFinishesItsHandshakeLate) {
+  TempDir keys;
+  const test::TestCertificate certificate(keys, "server");
+  const test::TrustedCertificates trust(certificate.certificateFile);
+  std::string big(700 * 1024, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i % 251);
+  local.Write("big.bin", big);
+  for (const bool passive : {true, false}) {
+    client.tls = true;
+    client.passive = passive;
+    Connect("late-tickets", 5000, {QString::fromStdString(certificate.certificateFile), QString::fromStdString(keys.file("server.key"))});
+    client.Upload(local.file("big.bin"), "big.bin");
+    client.Download(local.file("back.bin"), "big.bin");
+    EXPECT_TRUE(local.Read("back.bin") == big) << "passive " << passive << ": " << local.Read("back.bin").size() << " bytes came back";
+    client.SetConnected(false);
+  }
+}
+
 TEST_F(FtpScriptedServer, CancelStopsTheListing) {
   Connect("odd-listing");
   std::vector<std::string> names;

@@ -20,11 +20,17 @@ Scenarios:
   tls-reuse       (with CERT and KEY) a data connection that does not resume
                   the control connection's TLS session is refused, as
                   servers that guard against stolen data connections do
+  late-tickets    (with CERT and KEY) a busy server: it finishes the data
+                  connection's TLS handshake, which sends the session
+                  tickets, only after a pause in which the client has
+                  written everything; RETR sends back what STOR stored
 """
+import select
 import socket
 import ssl
 import sys
 import threading
+import time
 
 SCENARIO = sys.argv[1]
 TLS = None
@@ -63,6 +69,7 @@ class Session:
         self.listener = None
         self.active = None  # the client's address after PORT
         self.stored = 0     # files stored in this session
+        self.last = b"x" * 10000  # what RETR sends
 
     def reply(self, text):
         self.conn.sendall((text + "\r\n").encode())
@@ -82,6 +89,8 @@ class Session:
             self.listener.settimeout(5)
             conn, _ = self.listener.accept()
             self.listener.close()
+        if TLS and SCENARIO == "late-tickets":
+            return late_handshake(conn)
         if TLS:
             conn = TLS.wrap_socket(conn, server_side=True)
         return conn
@@ -149,16 +158,22 @@ class Session:
             conn = self.data()
             if self.refused_data(conn):
                 return True
-            while conn.recv(65536):
-                pass
+            received = []
+            while True:
+                block = conn.recv(65536)
+                if not block:
+                    break
+                received.append(block)
             conn.close()
+            if SCENARIO == "late-tickets":
+                self.last = b"".join(received)
             self.stored += 1
             refused = SCENARIO == "stor-fails" or (SCENARIO == "second-stor-fails" and self.stored > 1)
             self.reply("552 Quota exceeded." if refused else "226 stored")
         elif command == "RETR":
             self.reply("150 here it comes")
             conn = self.data()
-            conn.sendall(b"x" * 10000)
+            conn.sendall(self.last)
             conn.close()
             self.reply("426 Connection closed; transfer aborted." if SCENARIO == "retr-breaks" else "226 sent")
         elif command == "QUIT":
@@ -189,6 +204,33 @@ class Session:
         conn.close()
         self.reply("226 done")
         return True
+
+
+def late_handshake(conn):
+    """Answers the client's hello at once, then pauses before it reads the
+    client's last handshake message and sends its session tickets."""
+    hello = 0
+    while True:  # the whole hello record, so one step answers it
+        select.select([conn], [], [], 5)
+        head = conn.recv(5, socket.MSG_PEEK)
+        if not head:
+            raise OSError("the client left before its hello")
+        if len(head) == 5:
+            hello = 5 + int.from_bytes(head[3:5], "big")
+            if len(conn.recv(hello, socket.MSG_PEEK)) == hello:
+                break
+        time.sleep(0.01)
+    tls = TLS.wrap_socket(conn, server_side=True, do_handshake_on_connect=False)
+    tls.setblocking(False)
+    try:
+        tls.do_handshake()
+    except ssl.SSLWantReadError:
+        pass
+    time.sleep(0.5)
+    tls.setblocking(True)
+    tls.settimeout(5)
+    tls.do_handshake()
+    return tls
 
 
 def serve(conn):
