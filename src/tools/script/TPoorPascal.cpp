@@ -24,6 +24,31 @@ private:
   RunFlags& flags_;
 };
 
+void Declare(std::string_view prototypeLine, bool builtIn, RoutineTable& procedures, RoutineTable& functions) {
+  Prototype prototype = ParsePrototype(prototypeLine, procedures, functions);
+  Routine& routine = prototype.routine;
+  routine.builtIn = builtIn;
+  if (builtIn) routine.behaviour = FindBuiltinBehaviour(routine);
+  (prototype.isFunction ? functions : procedures).Add(std::move(routine));
+}
+
+// The built-in routines, parsed once for the whole program: every
+// interpreter starts with a copy.
+struct BuiltinTables {
+  RoutineTable procedures;
+  RoutineTable functions;
+};
+
+const BuiltinTables& ParsedBuiltins() {
+  static const BuiltinTables tables = [] {
+    BuiltinTables parsed;
+    for (const BuiltinDefinition& builtin : BuiltinDefinitions())
+      Declare(builtin.prototype, true, parsed.procedures, parsed.functions);
+    return parsed;
+  }();
+  return tables;
+}
+
 } // namespace
 
 TPoorPascal::TPoorPascal() : TPoorPascal(defaultHost_) {}
@@ -32,7 +57,8 @@ TPoorPascal::TPoorPascal(ScriptHost& host) : context_(host), evaluator_(context_
   AddIntConst("True", true, -1);
   AddIntConst("False", true, 0);
   AddStrConst("Nil", "");
-  for (const BuiltinDefinition& builtin : BuiltinDefinitions()) DeclareRoutine(builtin.prototype, true);
+  context_.procedures = ParsedBuiltins().procedures;
+  context_.functions = ParsedBuiltins().functions;
 }
 
 void TPoorPascal::Run() {
@@ -102,11 +128,7 @@ bool TPoorPascal::SetIntVar(std::string_view name, std::int64_t value) {
 }
 
 void TPoorPascal::DeclareRoutine(std::string_view prototypeLine, bool builtIn) {
-  Prototype prototype = ParsePrototype(prototypeLine, context_.procedures, context_.functions);
-  Routine& routine = prototype.routine;
-  routine.builtIn = builtIn;
-  if (builtIn) routine.behaviour = FindBuiltinBehaviour(routine);
-  (prototype.isFunction ? context_.functions : context_.procedures).Add(std::move(routine));
+  Declare(prototypeLine, builtIn, context_.procedures, context_.functions);
 }
 
 } // namespace zt::script
