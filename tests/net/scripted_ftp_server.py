@@ -20,10 +20,10 @@ Scenarios:
   tls-reuse       (with CERT and KEY) a data connection that does not resume
                   the control connection's TLS session is refused, as
                   servers that guard against stolen data connections do
-  late-tickets    (with CERT and KEY) a busy server: it finishes the data
-                  connection's TLS handshake, which sends the session
-                  tickets, only after a pause in which the client has
-                  written everything; RETR sends back what STOR stored
+  late-tickets    (with CERT and KEY) a busy server: it finishes the TLS
+                  handshake of a STOR's data connection, which sends the
+                  session tickets, only after a pause in which the client
+                  has written everything; RETR sends back what STOR stored
 """
 import select
 import socket
@@ -82,14 +82,14 @@ class Session:
         port = self.listener.getsockname()[1]
         return "227 Entering Passive Mode (%s,%d,%d)" % (shown_host.replace(".", ","), port // 256, port % 256)
 
-    def data(self):
+    def data(self, late=False):
         if self.active:
             conn = socket.create_connection(self.active, timeout=5)
         else:
             self.listener.settimeout(5)
             conn, _ = self.listener.accept()
             self.listener.close()
-        if TLS and SCENARIO == "late-tickets":
+        if TLS and late:
             return late_handshake(conn)
         if TLS:
             conn = TLS.wrap_socket(conn, server_side=True)
@@ -155,7 +155,7 @@ class Session:
             return self.listing(command)
         elif command == "STOR":
             self.reply("150 send it")
-            conn = self.data()
+            conn = self.data(late=SCENARIO == "late-tickets")
             if self.refused_data(conn):
                 return True
             received = []
@@ -226,7 +226,7 @@ def late_handshake(conn):
         tls.do_handshake()
     except ssl.SSLWantReadError:
         pass
-    time.sleep(0.5)
+    time.sleep(0.25)
     tls.setblocking(True)
     tls.settimeout(5)
     tls.do_handshake()
