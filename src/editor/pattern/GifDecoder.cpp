@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace zt {
 namespace {
@@ -62,10 +64,66 @@ QRgb ColourNotIn(const std::set<QRgb>& used) {
   return candidate;
 }
 
-int TransparentIndex(GifFileType* gif) {
-  GraphicsControlBlock control{};
-  if (DGifSavedExtensionToGCB(gif, 0, &control) != GIF_OK) return NO_TRANSPARENT_COLOR;
-  return control.TransparentColor;
+// The first picture of the file with what the extensions before it say.
+struct FirstFrame {
+  GifImageDesc desc{};
+  std::vector<GifByteType> indices; // desc.Width x desc.Height, top row first
+  int transparentIndex = NO_TRANSPARENT_COLOR;
+};
+
+// Skips the data blocks of an extension, keeping the transparent index of
+// the first graphics control block.
+bool ReadExtension(GifFileType* gif, FirstFrame& frame, bool& controlSeen) {
+  int code = 0;
+  GifByteType* block = nullptr;
+  if (DGifGetExtension(gif, &code, &block) != GIF_OK) return false;
+  if (code == GRAPHICS_EXT_FUNC_CODE && block && !controlSeen) {
+    GraphicsControlBlock control{};
+    if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) frame.transparentIndex = control.TransparentColor;
+    controlSeen = true;
+  }
+  while (block) {
+    if (DGifGetExtensionNext(gif, &block) != GIF_OK) return false;
+  }
+  return true;
+}
+
+// Reads the records up to the first picture and its rows, and no further:
+// the frame's size is checked before memory is taken for its rows, and the
+// later frames of an animation are never read.
+std::optional<FirstFrame> ReadFirstFrame(GifFileType* gif) {
+  FirstFrame frame;
+  bool controlSeen = false;
+  for (;;) {
+    GifRecordType type = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif, &type) != GIF_OK) return std::nullopt;
+    if (type == EXTENSION_RECORD_TYPE) {
+      if (!ReadExtension(gif, frame, controlSeen)) return std::nullopt;
+    } else if (type == IMAGE_DESC_RECORD_TYPE) {
+      break;
+    } else {
+      return std::nullopt; // the end, or a record that is no record
+    }
+  }
+  if (DGifGetImageDesc(gif) != GIF_OK) return std::nullopt;
+  frame.desc = gif->Image;
+  const int width = frame.desc.Width, height = frame.desc.Height;
+  if (width <= 0 || height <= 0 || static_cast<std::int64_t>(width) * height > kMaxPixels) return std::nullopt;
+  frame.indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const auto readRow = [&](int y) {
+    return DGifGetLine(gif, frame.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width) == GIF_OK;
+  };
+  if (frame.desc.Interlace) {
+    // Every 8th row from 0, every 8th from 4, every 4th from 2, every 2nd from 1.
+    constexpr int kFirst[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+      for (int y = kFirst[pass]; y < height; y += kStep[pass])
+        if (!readRow(y)) return std::nullopt;
+  } else {
+    for (int y = 0; y < height; ++y)
+      if (!readRow(y)) return std::nullopt;
+  }
+  return frame;
 }
 
 } // namespace
@@ -74,12 +132,12 @@ std::optional<DecodedPicture> DecodeGifBytes(std::string_view bytes) {
   ByteSource source{bytes};
   int error = 0;
   GifHandle gif(DGifOpen(&source, ReadFromSource, &error));
-  if (!gif || DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount < 1) return std::nullopt;
-
-  const SavedImage& frame = gif->SavedImages[0];
-  const GifImageDesc& desc = frame.ImageDesc;
+  if (!gif) return std::nullopt;
+  const std::optional<FirstFrame> frame = ReadFirstFrame(gif.get());
+  if (!frame) return std::nullopt;
+  const GifImageDesc& desc = frame->desc;
   const Palette palette(desc.ColorMap ? desc.ColorMap : gif->SColorMap);
-  if (palette.size() == 0 || !frame.RasterBits) return std::nullopt;
+  if (palette.size() == 0) return std::nullopt;
 
   int width = gif->SWidth > 0 ? gif->SWidth : desc.Left + desc.Width;
   int height = gif->SHeight > 0 ? gif->SHeight : desc.Top + desc.Height;
@@ -89,7 +147,7 @@ std::optional<DecodedPicture> DecodeGifBytes(std::string_view bytes) {
   picture.type = ImageFileType::Gif;
   picture.dataSize = BitmapDataSize(width, height, 8);
 
-  int transparentIndex = TransparentIndex(gif.get());
+  int transparentIndex = frame->transparentIndex;
   picture.hasTransparentIndex = palette.Holds(transparentIndex);
   if (!picture.hasTransparentIndex) transparentIndex = NO_TRANSPARENT_COLOR;
 
@@ -110,7 +168,7 @@ std::optional<DecodedPicture> DecodeGifBytes(std::string_view bytes) {
   const int left = std::max(desc.Left, 0), top = std::max(desc.Top, 0);
   const int right = std::min(desc.Left + desc.Width, width), bottom = std::min(desc.Top + desc.Height, height);
   for (int y = top; y < bottom; ++y) {
-    const GifByteType* indices = frame.RasterBits + static_cast<std::ptrdiff_t>(y - desc.Top) * desc.Width;
+    const GifByteType* indices = frame->indices.data() + static_cast<std::ptrdiff_t>(y - desc.Top) * desc.Width;
     auto* line = reinterpret_cast<QRgb*>(picture.image.scanLine(y));
     for (int x = left; x < right; ++x) line[x] = palette.Colour(indices[x - desc.Left]);
   }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace zt {
 namespace {
@@ -78,6 +80,41 @@ TEST(GifDecoder, CanvasOutsideTheImageTakesTheTransparentOrBackgroundColour) {
     EXPECT_EQ(picture->image.pixel(1, 1), qRgb(0, 0, 0));
     EXPECT_EQ(picture->image.pixel(4, 2), qRgb(0, 0, 0));
     EXPECT_EQ(picture->dataSize, 8 * 4); // 6 bytes a row, padded to 8
+  }
+}
+
+// Where the first image descriptor of a GIF built from SmallSpec() without
+// transparency begins: after the 13-byte header and the 4-colour palette.
+constexpr std::size_t kSmallImageDescriptor = 13 + 4 * 3;
+
+TEST(GifDecoder, OnlyTheFirstPictureIsRead) {
+  GifSpec spec = SmallSpec();
+  std::string bytes = BuildGif(spec);
+  ASSERT_EQ(bytes[kSmallImageDescriptor], ',');
+  // A comment of two blocks before the picture, and after it a second frame
+  // cut off in its data, as in a damaged animation.
+  const std::string comment = std::string("!\xFE\x03one\x02tw", 9) + '\0';
+  bytes.insert(kSmallImageDescriptor, comment);
+  bytes.pop_back(); // the trailer
+  bytes += std::string(",\0\0\0\0\x04\0\x02\0\0\x02\x05\x84", 13);
+  const auto picture = DecodeGifBytes(bytes);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->image.size(), QSize(4, 2));
+  EXPECT_EQ(picture->image.pixel(1, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(picture->image.pixel(3, 1), qRgb(0, 0, 0));
+}
+
+TEST(GifDecoder, RefusesAFrameLargerThanAnyPattern) {
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{0xFFFF, 0xFFFF}, {0xFFFF, 1025}, {0, 2}}) {
+    GifSpec spec = SmallSpec();
+    spec.canvasWidth = spec.canvasHeight = 0; // the frame alone decides the size
+    std::string bytes = BuildGif(spec);
+    ASSERT_EQ(bytes[kSmallImageDescriptor], ',');
+    bytes[kSmallImageDescriptor + 5] = static_cast<char>(width & 0xFF);
+    bytes[kSmallImageDescriptor + 6] = static_cast<char>(width >> 8);
+    bytes[kSmallImageDescriptor + 7] = static_cast<char>(height & 0xFF);
+    bytes[kSmallImageDescriptor + 8] = static_cast<char>(height >> 8);
+    EXPECT_FALSE(DecodeGifBytes(bytes)) << width << " x " << height;
   }
 }
 
