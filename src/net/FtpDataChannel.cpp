@@ -101,13 +101,16 @@ void FtpDataChannel::FinishSending() {
   // read until the server closes its end after taking everything.
   const int kept = ::fcntl(static_cast<int>(socket_->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
   if (kept < 0) throw FtpLinkError("the data connection could not be kept open to its end");
-  QTcpSocket rest;
   socket_->disconnectFromHost();
-  const bool closed = WaitUntil(*socket_, timeouts_.receiveMs, [this] { return Closed(*socket_); });
-  ::shutdown(kept, SHUT_WR);
-  if (!closed || !rest.setSocketDescriptor(kept, QAbstractSocket::ConnectedState, QIODevice::ReadOnly)) {
+  if (!WaitUntil(*socket_, timeouts_.receiveMs, [this] { return Closed(*socket_); })) {
     ::close(kept);
     throw FtpLinkError("the data connection did not close");
+  }
+  ::shutdown(kept, SHUT_WR);
+  QTcpSocket rest;
+  if (!rest.setSocketDescriptor(kept, QAbstractSocket::ConnectedState, QIODevice::ReadOnly)) {
+    ::close(kept); // the end is sent; the server's reply decides
+    return;
   }
   // A server that keeps its end open is not waited for longer than a
   // receive; its reply on the control connection decides the transfer.
