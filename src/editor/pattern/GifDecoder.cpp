@@ -20,6 +20,10 @@ namespace {
 // Pictures larger than this are refused rather than allocated.
 constexpr std::int64_t kMaxPixels = 64 * 1024 * 1024;
 
+bool Allocatable(int width, int height) {
+  return width > 0 && height > 0 && static_cast<std::int64_t>(width) * height <= kMaxPixels;
+}
+
 struct ByteSource {
   std::string_view bytes;
   std::size_t offset = 0;
@@ -108,7 +112,7 @@ std::optional<FirstFrame> ReadFirstFrame(GifFileType* gif) {
   if (DGifGetImageDesc(gif) != GIF_OK) return std::nullopt;
   frame.desc = gif->Image;
   const int width = frame.desc.Width, height = frame.desc.Height;
-  if (width <= 0 || height <= 0 || static_cast<std::int64_t>(width) * height > kMaxPixels) return std::nullopt;
+  if (!Allocatable(width, height)) return std::nullopt;
   frame.indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   const auto readRow = [&](int y) {
     return DGifGetLine(gif, frame.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width) == GIF_OK;
@@ -141,7 +145,7 @@ std::optional<DecodedPicture> DecodeGifBytes(std::string_view bytes) {
 
   int width = gif->SWidth > 0 ? gif->SWidth : desc.Left + desc.Width;
   int height = gif->SHeight > 0 ? gif->SHeight : desc.Top + desc.Height;
-  if (width <= 0 || height <= 0 || static_cast<std::int64_t>(width) * height > kMaxPixels) return std::nullopt;
+  if (!Allocatable(width, height)) return std::nullopt;
 
   DecodedPicture picture;
   picture.type = ImageFileType::Gif;
