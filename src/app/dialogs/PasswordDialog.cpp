@@ -1,10 +1,9 @@
 #include "app/dialogs/PasswordDialog.h"
 
-#include <QHBoxLayout>
+#include "app/dialogs/FieldDialogLayout.h"
+
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace zt {
 
@@ -17,21 +16,7 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
   field_->setStyleSheet("lineedit-password-character: 42;"); // "*"
   field_->setMinimumWidth(220);
 
-  auto* ok = new QPushButton("OK", this);
-  auto* cancel = new QPushButton("キャンセル", this);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("パスワードの入力 :", this));
-  layout->addWidget(field_);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  LayOutFieldDialog(this, new QLabel("パスワードの入力 :", this), field_);
 }
 
 std::optional<QString> PasswordDialog::Ask() {

@@ -1,12 +1,11 @@
 #include "app/dialogs/TextInputDialog.h"
 
+#include "app/dialogs/FieldDialogLayout.h"
+
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace zt {
 
@@ -16,21 +15,7 @@ TextInputDialog::TextInputDialog(QWidget* parent) : QDialog(parent) {
   field_ = new QLineEdit(this);
   field_->setMinimumWidth(260);
 
-  auto* ok = new QPushButton("OK", this);
-  auto* cancel = new QPushButton("キャンセル", this);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(label_);
-  layout->addWidget(field_);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  LayOutFieldDialog(this, label_, field_);
 }
 
 std::optional<QString> TextInputDialog::Ask(const QString& prompt) {
