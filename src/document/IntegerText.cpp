@@ -11,19 +11,26 @@ int HexDigitValue(char c) {
   return -1;
 }
 
-std::optional<std::int32_t> ParseInteger(std::string_view text) {
+std::optional<IntegerText> SplitIntegerText(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size() && text[pos] == ' ') ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  const bool hex = pos < text.size() && text[pos] == '$';
-  if (hex) ++pos;
+  IntegerText split;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) split.negative = text[pos++] == '-';
+  split.hex = pos < text.size() && text[pos] == '$';
+  if (split.hex) ++pos;
   if (pos == text.size()) return std::nullopt;
+  split.digits = text.substr(pos);
+  return split;
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+  const std::optional<IntegerText> split = SplitIntegerText(text);
+  if (!split) return std::nullopt;
+  const auto [negative, hex, digits] = *split;
 
   const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
   std::uint64_t value = 0;
-  for (; pos < text.size(); ++pos) {
-    const char c = text[pos];
+  for (const char c : digits) {
     const int digit = hex ? HexDigitValue(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
     if (digit < 0) return std::nullopt;
     value = value * (hex ? 16u : 10u) + static_cast<std::uint64_t>(digit);

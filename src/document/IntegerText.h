@@ -11,6 +11,15 @@ namespace zt {
 
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 
+// Integer text taken apart: the sign, the "$" of hexadecimal, and the digits
+// after them (not yet checked). Nullopt when no digits follow.
+struct IntegerText {
+  bool negative = false;
+  bool hex = false;
+  std::string_view digits;
+};
+std::optional<IntegerText> SplitIntegerText(std::string_view text);
+
 // The value of a hexadecimal digit (either case), or -1 for any other character.
 int HexDigitValue(char c);
 

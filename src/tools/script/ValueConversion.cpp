@@ -22,27 +22,23 @@ std::optional<std::int64_t> FitInteger(double whole) {
 } // namespace
 
 std::optional<std::int64_t> ReadInteger(std::string_view text) {
-  std::size_t pos = 0;
-  while (pos < text.size() && text[pos] == ' ') ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  const bool hex = pos < text.size() && text[pos] == '$';
-  if (hex) ++pos;
-  if (pos == text.size()) return std::nullopt;
+  const std::optional<IntegerText> split = SplitIntegerText(text);
+  if (!split) return std::nullopt;
+  const auto [negative, hex, digits] = *split;
 
   std::uint64_t magnitude = 0;
   if (hex) {
-    if (text.size() - pos > 16) return std::nullopt;
-    for (; pos < text.size(); ++pos) {
-      const int digit = HexDigitValue(text[pos]);
+    if (digits.size() > 16) return std::nullopt;
+    for (const char c : digits) {
+      const int digit = HexDigitValue(c);
       if (digit < 0) return std::nullopt;
       magnitude = magnitude * 16 + static_cast<std::uint64_t>(digit);
     }
   } else {
     const std::uint64_t limit = negative ? 0x8000000000000000ull : 0x7FFFFFFFFFFFFFFFull;
-    for (; pos < text.size(); ++pos) {
-      if (!IsDigit(text[pos])) return std::nullopt;
-      const auto digit = static_cast<std::uint64_t>(text[pos] - '0');
+    for (const char c : digits) {
+      if (!IsDigit(c)) return std::nullopt;
+      const auto digit = static_cast<std::uint64_t>(c - '0');
       if (magnitude > (limit - digit) / 10) return std::nullopt;
       magnitude = magnitude * 10 + digit;
     }
