@@ -20,6 +20,8 @@ int RunScript(const std::vector<std::string>& words);
 int RunFetch(const std::vector<std::string>& words);
 int RunImport(const std::vector<std::string>& words);
 int RunUpload(const std::vector<std::string>& words);
+int RunPlay(const std::vector<std::string>& words);
+int RunCheck(const std::vector<std::string>& words);
 #ifdef ZT_CLI_RENDER
 int RunRender(const std::vector<std::string>& words);
 #endif

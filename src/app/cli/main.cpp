@@ -50,6 +50,18 @@ constexpr Command kCommands[] = {
      "      program; --archive adds zc_c.zip) by FTP, explicit TLS with --tls; the FTP password is read from\n"
      "      the environment variable VAR; prints each status text, then the remote listing",
      zt::cli::RunUpload},
+    {"play",
+     "play FILE [--stage N] [--from X,Y] [--inputs LOG] [--frames N] [--trace] [--password PW]\n"
+     "      play stage N (default: the first the game plays) with the built-in player, the hero at column X,\n"
+     "      row Y instead of A; LOG holds lines \"COUNT KEYS\" (KEYS: - or letters of L R U D J F); play ends at\n"
+     "      the stage's outcome, at the log's end, or after N frames (N frames with no key when no log is given,\n"
+     "      10000 by default); prints one JSON object, after a line per frame with --trace",
+     zt::cli::RunPlay},
+    {"check",
+     "check FILE [--stage N] [--seconds S] [--json] [--from X,Y] [--password PW]\n"
+     "      tell for each stage the game plays (or stage N) whether it can be cleared: clearable with a route,\n"
+     "      impossible with the reason, or unknown when S seconds (default 10) run out",
+     zt::cli::RunCheck},
 #ifdef ZT_CLI_RENDER
     {"render",
      "render FILE [--stage N] --out PNG [--pattern PATH] [--mini] [--marks] [--chars] [--password PW]\n"
