@@ -27,67 +27,37 @@ namespace {
 // Steps shorter than a cell, so a fast box never passes through a wall.
 constexpr Sub kMaxStep = 15 * kPx;
 
-bool ColumnBlocked(const Frame& frame, int column, Sub y, Sub h) {
-  const int bottom = CellOf(y + h - 1);
-  for (int row = CellOf(y); row <= bottom; ++row)
-    if (frame.Solid(column, row)) return true;
+// True when a cell of the line of cells `line` (a column when `across`, else a
+// row) between `from` and `from + length` is solid.
+bool LineBlocked(const Frame& frame, int line, Sub from, Sub length, bool across) {
+  const int last = CellOf(from + length - 1);
+  for (int cell = CellOf(from); cell <= last; ++cell)
+    if (across ? frame.Solid(line, cell) : frame.Solid(cell, line)) return true;
   return false;
 }
 
-bool RowBlocked(const Frame& frame, int row, Sub x, Sub w) {
-  const int right = CellOf(x + w - 1);
-  for (int column = CellOf(x); column <= right; ++column)
-    if (frame.Solid(column, row)) return true;
+// Moves `position` by `delta` along one axis; `size` is the box's extent on
+// that axis, `side` its other edge and `breadth` its extent across.
+bool MoveAlong(const Frame& frame, Sub& position, Sub size, Sub side, Sub breadth, Sub delta, bool horizontal) {
+  while (delta != 0) {
+    const Sub step = delta > kMaxStep ? kMaxStep : delta < -kMaxStep ? -kMaxStep : delta;
+    delta -= step;
+    const Sub next = position + step;
+    const int line = CellOf(step > 0 ? next + size - 1 : next);
+    if (LineBlocked(frame, line, side, breadth, horizontal)) {
+      position = step > 0 ? line * kCell - size : (line + 1) * kCell;
+      return true;
+    }
+    position = next;
+  }
   return false;
 }
 
 } // namespace
 
-bool MoveBoxX(const Frame& frame, Sub& x, Sub y, Sub w, Sub h, Sub dx) {
-  while (dx != 0) {
-    const Sub step = dx > kMaxStep ? kMaxStep : dx < -kMaxStep ? -kMaxStep : dx;
-    dx -= step;
-    const Sub next = x + step;
-    if (step > 0) {
-      const int column = CellOf(next + w - 1);
-      if (ColumnBlocked(frame, column, y, h)) {
-        x = column * kCell - w;
-        return true;
-      }
-    } else {
-      const int column = CellOf(next);
-      if (ColumnBlocked(frame, column, y, h)) {
-        x = (column + 1) * kCell;
-        return true;
-      }
-    }
-    x = next;
-  }
-  return false;
-}
+bool MoveBoxX(const Frame& frame, Sub& x, Sub y, Sub w, Sub h, Sub dx) { return MoveAlong(frame, x, w, y, h, dx, true); }
 
-bool MoveBoxY(const Frame& frame, Sub x, Sub& y, Sub w, Sub h, Sub dy) {
-  while (dy != 0) {
-    const Sub step = dy > kMaxStep ? kMaxStep : dy < -kMaxStep ? -kMaxStep : dy;
-    dy -= step;
-    const Sub next = y + step;
-    if (step > 0) {
-      const int row = CellOf(next + h - 1);
-      if (RowBlocked(frame, row, x, w)) {
-        y = row * kCell - h;
-        return true;
-      }
-    } else {
-      const int row = CellOf(next);
-      if (RowBlocked(frame, row, x, w)) {
-        y = (row + 1) * kCell;
-        return true;
-      }
-    }
-    y = next;
-  }
-  return false;
-}
+bool MoveBoxY(const Frame& frame, Sub x, Sub& y, Sub w, Sub h, Sub dy) { return MoveAlong(frame, y, h, x, w, dy, false); }
 
 Box HeroBox(const Hero& hero) { return {hero.x, hero.y, kHeroWidth, kHeroHeight}; }
 
