@@ -161,6 +161,9 @@ void CheckerTable() {
 int main(int argc, char** argv) {
   const int status =
       zt::bench::RunInterleavedWithRatios(argc, argv, {{"BM_Frame", "BM_GridCopy"}, {"BM_StateCopy", "BM_GridCopy"}}, 5);
+  // A filtered run times only the benchmarks it names.
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]).rfind("--benchmark_filter", 0) == 0) return status;
   CheckerTable();
   return status;
 }

@@ -31,7 +31,7 @@ struct Frame {
   // a taken coin or a broken block is air.
   std::uint16_t Flags(int x, int y) const {
     const std::uint16_t flags = stage.Flags(x, y);
-    if (!(flags & kChangeable) || !IsUsed(x, y)) return flags;
+    if (!(flags & kChangeable) || state.usedCells.empty() || !IsUsed(x, y)) return flags;
     return (flags & kQuestion) ? std::uint16_t{kSolid} : std::uint16_t{0};
   }
   bool Solid(int x, int y) const { return (Flags(x, y) & kSolid) != 0; }

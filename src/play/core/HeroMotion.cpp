@@ -120,7 +120,7 @@ void MoveHero(Frame& frame) {
     hero.y = ActorBox(*platform).y - kHeroHeight;
   }
   hero.riding = 0;
-  hero.inWater = frame.BoxTouches({hero.x + kHeroWidth / 2, hero.y + kHeroHeight / 2, 1, 1}, kWater);
+  hero.inWater = (frame.Flags(CellOf(hero.x + kHeroWidth / 2), CellOf(hero.y + kHeroHeight / 2)) & kWater) != 0;
 
   Walk(frame);
   JumpAndFall(frame);

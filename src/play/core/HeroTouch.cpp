@@ -91,11 +91,11 @@ void HitBlockFromBelow(Frame& frame, int x, int y) {
   }
 }
 
-void TouchCells(Frame& frame) {
+namespace {
+
+// Coins, the star, messages and spikes under the hero's box.
+void TouchTiles(Frame& frame, const Box& box) {
   PlayState& state = frame.state;
-  Hero& hero = state.hero;
-  const Box box = HeroBox(hero);
-  state.message = 0;
   const int right = CellOf(box.x + box.w - 1);
   const int bottom = CellOf(box.y + box.h - 1);
   for (int x = CellOf(box.x); x <= right; ++x) {
@@ -112,6 +112,16 @@ void TouchCells(Frame& frame) {
       if ((flags & kSpike) && Overlap(box, spike)) Die(state);
     }
   }
+}
+
+} // namespace
+
+void TouchCells(Frame& frame) {
+  PlayState& state = frame.state;
+  Hero& hero = state.hero;
+  const Box box = HeroBox(hero);
+  state.message = 0;
+  if (frame.BoxTouches(box, kCoin | kStar | kMessage | kSpike)) TouchTiles(frame, box);
   if (hero.onGround && (frame.pressed & kDown)) EnterPipe(frame);
   if (hero.y >= kStageBottom) Die(state);
 }
