@@ -60,7 +60,10 @@ class PageBuilder {
       const TemplateLine& line = PageTemplate()[i];
       if (!Applies(line.when, doc_.stageType, options_, start_.active)) continue;
       switch (line.kind) {
-        case K::Text: lines_.push_back(texts[i]); break;
+        case K::Text:
+          lines_.push_back(texts[i]);
+          if (options_.player && texts[i] == "</APPLET>") lines_.push_back(kPlayerScriptLine);
+          break;
         case K::Param: lines_.push_back(ParamLine(Parameter(line.param).name, ValueText(doc_, line.param))); break;
         case K::StageRows: AddStageRows(line.stage, line.part); break;
         case K::WorldRows: AddWorldRows(); break;

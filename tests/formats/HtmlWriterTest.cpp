@@ -188,5 +188,23 @@ TEST(HtmlWriter, CreditLinesComeLast) {
   EXPECT_EQ(page.back().rfind("<!--", 0), 0u);
 }
 
+TEST(HtmlWriter, ThePlayerLineFollowsTheAppletAndChangesNothingElse) {
+  for (const StageType type : {StageType::OneStage, StageType::FourStage, StageType::MapStage}) {
+    for (const bool comment : {false, true}) {
+      PageOptions options;
+      options.comment = comment;
+      const Lines plain = WriteHtml(Empty(type), options);
+      options.player = true;
+      Lines withPlayer = WriteHtml(Empty(type), options);
+      const auto end = std::find(withPlayer.begin(), withPlayer.end(), "</APPLET>");
+      ASSERT_NE(end, withPlayer.end());
+      ASSERT_NE(end + 1, withPlayer.end());
+      EXPECT_EQ(*(end + 1), kPlayerScriptLine);
+      withPlayer.erase(end + 1);
+      EXPECT_EQ(withPlayer, plain) << int(type) << " " << comment;
+    }
+  }
+}
+
 } // namespace
 } // namespace zt

@@ -9,12 +9,13 @@
 namespace zt::cli {
 
 int RunConvert(const std::vector<std::string>& words) {
-  const CliArguments args(words, {"password", "encrypt", "header", "footer"}, {"comment", "map-print", "copyright"});
+  const CliArguments args(words, {"password", "encrypt", "header", "footer"}, {"comment", "map-print", "copyright", "player"});
   args.ExpectPositional(2, 2);
   WriteSettings out;
   out.page.comment = args.Has("comment");
   out.page.mapPrint = args.Has("map-print");
   out.page.viewCopyright = args.Has("copyright");
+  out.page.player = args.Has("player");
   out.encryptPassword = args.Value("encrypt");
   CheckOutput(args.positional()[1], out);
 

@@ -63,7 +63,7 @@ int RunUpload(const std::vector<std::string>& words) {
   const CliArguments args(words,
                           {"server", "port", "user", "password-env", "dir", "name", "html-dir", "password", "header",
                            "footer"},
-                          {"active", "tls", "archive", "comment", "map-print", "copyright"});
+                          {"active", "tls", "archive", "comment", "map-print", "copyright", "player"});
   args.ExpectPositional(1, 1);
   const auto pageName = args.Value("name");
   if (!pageName) throw UsageError("--name is required");
@@ -74,10 +74,12 @@ int RunUpload(const std::vector<std::string>& words) {
   CliDocument file({args.Value("password"), args.Value("header").value_or(""), args.Value("footer").value_or("")});
   file.Open(args.positional()[0]);
   FtpUploadRequest request;
-  request.page = {args.Has("comment"), args.Has("map-print"), args.Has("copyright")};
+  request.page = {args.Has("comment"), args.Has("map-print"), args.Has("copyright"), args.Has("player")};
   request.choices = CompanionFiles(file.doc);
   for (UploadChoice& choice : request.choices)
     if (choice.name == kAppletArchive) choice.checked = args.Has("archive");
+  if (request.page.player)
+    for (const char* name : kPlayerFiles) request.choices.push_back({name, true});
   request.htmlDir = HtmlDirOption(args);
   request.workDir = file.context().settings.workDir;
   request.pageName = *pageName;

@@ -21,9 +21,10 @@ struct Command {
 constexpr Command kCommands[] = {
     {"dump", "dump FILE [--password PW]\n      print the document as JSON", zt::cli::RunDump},
     {"convert",
-     "convert IN OUT [--comment] [--map-print] [--copyright] [--header FILE] [--footer FILE]\n"
+     "convert IN OUT [--comment] [--map-print] [--copyright] [--player] [--header FILE] [--footer FILE]\n"
      "              [--password PW] [--encrypt PW]\n"
-     "      read IN and write OUT: a .zpp name gives a project file, any other a game page",
+     "      read IN and write OUT: a .zpp name gives a project file, any other a game page (with --player,\n"
+     "      one that plays in any browser with the built-in player's script beside it)",
      zt::cli::RunConvert},
     {"sjis", "sjis FILE [--detect]\n      print the file converted to Shift-JIS, or its character code number",
      zt::cli::RunSjis},
@@ -45,9 +46,10 @@ constexpr Command kCommands[] = {
     {"upload",
      "upload FILE --server ADDRESS --name REMOTE_PAGE_NAME [--port N] [--user NAME] [--password-env VAR]\n"
      "              [--active] [--tls] [--dir REMOTE_DIR] [--html-dir DIR] [--archive] [--password PW]\n"
-     "              [--comment] [--map-print] [--copyright] [--header FILE] [--footer FILE]\n"
+     "              [--comment] [--map-print] [--copyright] [--player] [--header FILE] [--footer FILE]\n"
      "      upload FILE's page as REMOTE_PAGE_NAME and its pictures from DIR (default: html/ beside this\n"
-     "      program; --archive adds zc_c.zip) by FTP, explicit TLS with --tls; the FTP password is read from\n"
+     "      program; --archive adds zc_c.zip, --player the built-in player's script and its files) by FTP,\n"
+     "      explicit TLS with --tls; the FTP password is read from\n"
      "      the environment variable VAR; prints each status text, then the remote listing",
      zt::cli::RunUpload},
     {"play",

@@ -111,7 +111,13 @@ FileSettings AppConfig::FileSettingsNow() const {
 }
 
 PageOptions AppConfig::PageOptionsNow() const {
-  return {Read(keys::kComment), Read(keys::kMapPrint), Read(keys::kViewCopyright)};
+  return {Read(keys::kComment), Read(keys::kMapPrint), Read(keys::kViewCopyright), Read(keys::kPagePlayer)};
+}
+
+PageOptions AppConfig::TestPlayPageOptions() const {
+  PageOptions options = PageOptionsNow();
+  options.player = Read(keys::kEmbeddedPlayer);
+  return options;
 }
 
 } // namespace zt

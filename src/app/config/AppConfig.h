@@ -37,6 +37,8 @@ class AppConfig {
   // What the readers and writers take from the configuration.
   FileSettings FileSettingsNow() const;
   PageOptions PageOptionsNow() const;
+  // The same for the test-play page, whose player follows its own option.
+  PageOptions TestPlayPageOptions() const;
 
  private:
   std::string Fallback(const TextKey& key) const;

@@ -73,6 +73,8 @@ inline constexpr BoolKey kTextMapColour{"mapt", "color", false};
 inline constexpr BoolKey kComment{"html", "comment", false};
 inline constexpr BoolKey kMapPrint{"html", "map_print", false};
 inline constexpr BoolKey kViewCopyright{"html", "view_copyright", false};
+// "ブラウザで遊べるプレイヤーを付ける": written pages load the built-in player.
+inline constexpr BoolKey kPagePlayer{"html", "player", false};
 
 // [file]
 inline constexpr TextKey kHtmlHeader{"file", "html_header", "header.htm", true};
@@ -89,6 +91,8 @@ inline constexpr IntKey kAutosave{"file", "autosave", 2};
 inline constexpr IntKey kTestMode{"testplay", "test_mode", 0};
 inline constexpr TextKey kTestProgram{"testplay", "program", "chromium"};
 inline constexpr IntKey kSupportBrowser{"testplay", "application", 0};
+// "内蔵プレイヤーで遊ぶ": the test-play page loads the built-in player.
+inline constexpr BoolKey kEmbeddedPlayer{"testplay", "embedded_player", true};
 
 // [first]
 inline constexpr BoolKey kFirstDone{"first", "first", false};

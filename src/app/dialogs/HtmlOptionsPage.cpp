@@ -67,21 +67,25 @@ HtmlOptionsPage::HtmlOptionsPage(QWidget* parent) : QWidget(parent) {
   layout->addWidget(comment_, 0, 0, 1, 2);
   layout->addWidget(mapPrint_, 1, 0, 1, 2);
   layout->addWidget(viewCopyright_, 2, 0, 1, 2);
+  player_ = KeyCheckBox(keys::kPagePlayer, "ブラウザで遊べるプレイヤーを付ける", group);
+  player_->setToolTip("ページに内蔵プレイヤーのスクリプトを1行加え、アップロードでプレイヤーのファイルも送ります。");
+  layout->addWidget(player_, 3, 0, 1, 2);
 
   header_ = PagePartField("header_text", group);
   footer_ = PagePartField("footer_text", group);
   ShowLines(*header_, DefaultHeaderLines());
   ShowLines(*footer_, DefaultFooterLines());
-  layout->addWidget(new QLabel("デフォルトのHTMLヘッダ", group), 3, 0);
-  layout->addWidget(new QLabel("デフォルトのHTMLフッタ", group), 3, 1);
-  layout->addWidget(header_, 4, 0);
-  layout->addWidget(footer_, 4, 1);
+  layout->addWidget(new QLabel("デフォルトのHTMLヘッダ", group), 4, 0);
+  layout->addWidget(new QLabel("デフォルトのHTMLフッタ", group), 4, 1);
+  layout->addWidget(header_, 5, 0);
+  layout->addWidget(footer_, 5, 1);
 }
 
 void HtmlOptionsPage::Load(const AppConfig& config) {
   comment_->setChecked(config.Read(keys::kComment));
   mapPrint_->setChecked(config.Read(keys::kMapPrint));
   viewCopyright_->setChecked(config.Read(keys::kViewCopyright));
+  player_->setChecked(config.Read(keys::kPagePlayer));
 }
 
 bool HtmlOptionsPage::LoadPageParts(const std::string& headerPath, const std::string& footerPath) {
@@ -101,6 +105,7 @@ void HtmlOptionsPage::SavePageParts(const std::string& headerPath, const std::st
 void HtmlOptionsPage::StoreOutputOptions(AppConfig& config) const {
   config.Write(keys::kComment, comment_->isChecked());
   config.Write(keys::kMapPrint, mapPrint_->isChecked());
+  config.Write(keys::kPagePlayer, player_->isChecked());
 }
 
 void HtmlOptionsPage::StoreCopyright(AppConfig& config) const {

@@ -34,6 +34,7 @@ class HtmlOptionsPage : public QWidget {
   QCheckBox* comment_ = nullptr;
   QCheckBox* mapPrint_ = nullptr;
   QCheckBox* viewCopyright_ = nullptr;
+  QCheckBox* player_ = nullptr;
   QPlainTextEdit* header_ = nullptr;
   QPlainTextEdit* footer_ = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
@@ -26,6 +27,7 @@ class TestPlayOptionsPage : public QWidget {
  private:
   QComboBox* mode_ = nullptr;
   QLineEdit* program_ = nullptr;
+  QCheckBox* embedded_ = nullptr;
 };
 
 } // namespace zt

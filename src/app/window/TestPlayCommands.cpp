@@ -66,7 +66,7 @@ TestPlaySettings TestPlayCommands::Settings() {
 
 void TestPlayCommands::SavePage(const std::string& path, const StartOverride& start) {
   window_.TakeSettings();
-  WriteTextLines(path, WriteHtml(window_.document(), window_.config().PageOptionsNow(), start));
+  WriteTextLines(path, WriteHtml(window_.document(), window_.config().TestPlayPageOptions(), start));
 }
 
 bool TestPlayCommands::OpenWithDesktop(const std::string& path) {

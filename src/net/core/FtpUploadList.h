@@ -24,6 +24,10 @@ struct UploadStep {
   bool operator==(const UploadStep&) const = default;
 };
 
+// The built-in player's files, which a page written with its script line
+// needs beside it.
+inline constexpr const char* kPlayerFiles[] = {"zarno-player.js", "zarno-core.js"};
+
 // The checklist: title, game-over, ending and pattern pictures, the map
 // picture for a map-type document (all checked), then the archive unchecked.
 std::vector<UploadChoice> CompanionFiles(const StageDocument& doc);
