@@ -15,6 +15,7 @@ class ScriptedFilePicker : public FilePicker {
   std::deque<std::optional<std::string>> patterns;      // next pattern choices; cancel when empty
   std::vector<FileDialogRequest> openRequests, saveRequests;
   std::vector<std::string> patternFolders;
+  std::vector<std::string> preferredPatterns; // the entry each chooser was to start on
 
   std::optional<FileChoice> OpenFile(const FileDialogRequest& request) override {
     openRequests.push_back(request);
@@ -24,8 +25,10 @@ class ScriptedFilePicker : public FilePicker {
     saveRequests.push_back(request);
     return Next(saves);
   }
-  std::optional<std::string> ChoosePattern(const std::string& imageFolder) override {
+  std::optional<std::string> ChoosePattern(const std::string& imageFolder,
+                                           const std::string& preferredName) override {
     patternFolders.push_back(imageFolder);
+    preferredPatterns.push_back(preferredName);
     return Next(patterns);
   }
 

@@ -23,8 +23,11 @@ class FilePicker {
   virtual ~FilePicker() = default;
   virtual std::optional<FileChoice> OpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<FileChoice> SaveFile(const FileDialogRequest& request) = 0;
-  // The pattern chooser of a new document: the chosen picture's full path.
-  virtual std::optional<std::string> ChoosePattern(const std::string& imageFolder) = 0;
+  // The pattern chooser of a new document, with the picture named
+  // `preferredName` chosen at first when the folder holds it: the chosen
+  // picture's full path, or nullopt when the user cancelled.
+  virtual std::optional<std::string> ChoosePattern(const std::string& imageFolder,
+                                                   const std::string& preferredName) = 0;
 };
 
 } // namespace zt

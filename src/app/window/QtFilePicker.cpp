@@ -42,9 +42,10 @@ void QtFilePicker::CreateChooser() {
   if (!chooser_) chooser_ = new PatternChooserDialog(dialogs_, parent_);
 }
 
-std::optional<std::string> QtFilePicker::ChoosePattern(const std::string& imageFolder) {
+std::optional<std::string> QtFilePicker::ChoosePattern(const std::string& imageFolder,
+                                                       const std::string& preferredName) {
   CreateChooser();
-  return chooser_->ChoosePattern(imageFolder);
+  return chooser_->ChoosePattern(imageFolder, preferredName);
 }
 
 } // namespace zt

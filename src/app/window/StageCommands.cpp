@@ -4,10 +4,13 @@
 #include "app/window/Autosave.h"
 #include "app/window/CommandTable.h"
 #include "app/window/DocumentSetup.h"
+#include "app/window/FileCommands.h"
 #include "app/window/FilePicker.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PageControl.h"
 #include "app/config/AppConfig.h"
+#include "document/Cp932Codec.h"
+#include "document/ParameterCatalogue.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
 
@@ -46,23 +49,26 @@ void StageCommands::ShowStageType(StageType type) {
 }
 
 void StageCommands::NewDocument(StageType type) {
+  // The open document stays exactly as it is (name, stages, modified mark,
+  // recovery copy) until the user has chosen a pattern for the new one.
+  if (!window_.fileCommands().AskToSaveModified()) return;
   StageDocument& doc = window_.document();
+  // The chooser starts on the open document's pattern; before the first
+  // document that is the settings' start-up value, "pattern.gif".
+  const auto pattern = window_.files().ChoosePattern(window_.config().Read(keys::kHtmlDir),
+                                                     Utf8FromShiftJis(doc.Text(ParamId::filename_pattern)));
+  if (!pattern) return;
+
   doc.ClearGrids();
+  doc.ApplyDefaults();
+  doc.SetModified(false);
   window_.mapPage().view().editor().Reset(); // the old steps do not fit the cleared grids
   window_.autosave().DocumentCreated();
-  doc.ApplyDefaults();
   doc.currentStage = 0;
   doc.stageType = type;
   ShowStageType(type);
   window_.commands().action(Command::SelSt1)->setChecked(true);
-  doc.SetStageBackground(0, {0, 255, 255});
-  window_.RecolourPattern();
-  window_.RedrawMap();
-
-  const auto pattern = window_.files().ChoosePattern(window_.config().Read(keys::kHtmlDir));
-  // A cancelled choice leaves the new grids and values, but the document
-  // keeps its name, its loaded state and its bookmarks.
-  if (pattern) window_.documentSetup().StartNewDocument(*pattern);
+  window_.documentSetup().StartNewDocument(*pattern);
 }
 
 void StageCommands::ConvertType(StageType type) {

@@ -71,6 +71,7 @@ PatternChooserDialog::PatternChooserDialog(Dialogs& dialogs, QWidget* parent)
   setModal(true);
   BuildLayout();
   ResetInformation();
+  okButton_->setEnabled(false); // until an entry is selected
 }
 
 void PatternChooserDialog::BuildLayout() {
@@ -126,21 +127,23 @@ void PatternChooserDialog::BuildLayout() {
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(list_, &QListWidget::currentRowChanged, this, &PatternChooserDialog::PreviewRow);
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    okButton_->setEnabled(row >= 0);
+    PreviewRow(row);
+  });
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int row = list_->row(item);
     if (row != previewedRow_) PreviewRow(row);
   });
-  connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
-    if (okButton_->isEnabled()) Confirm();
-  });
+  connect(list_, &QListWidget::itemDoubleClicked, this, &PatternChooserDialog::Confirm);
   connect(okButton_, &QPushButton::clicked, this, &PatternChooserDialog::Confirm);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::optional<std::string> PatternChooserDialog::ChoosePattern(const std::string& imageFolder) {
+std::optional<std::string> PatternChooserDialog::ChoosePattern(const std::string& imageFolder,
+                                                               const std::string& preferredName) {
   SetImageFolder(imageFolder);
-  RefreshPatternList();
+  RefreshPatternList(preferredName);
   if (exec() != QDialog::Accepted) return std::nullopt;
   return SelectedPath();
 }
@@ -150,19 +153,25 @@ void PatternChooserDialog::SetImageFolder(const std::string& imageFolder) {
   folderLabel_->setText(FromPath(imageFolder));
 }
 
-void PatternChooserDialog::RefreshPatternList() {
-  const QSignalBlocker blocker(list_);
-  list_->clear();
-  const QFileIconProvider icons;
-  for (const std::string& name : PatternFileNames(imageFolder_)) {
-    const std::string path = imageFolder_ + name;
-    auto* item = new QListWidgetItem(icons.icon(QFileInfo(FromPath(path))), FromPath(name), list_);
-    item->setData(kPathRole, QByteArray::fromStdString(path));
+void PatternChooserDialog::RefreshPatternList(const std::string& preferredName) {
+  int chosen = 0;
+  {
+    const QSignalBlocker blocker(list_);
+    list_->clear();
+    const QFileIconProvider icons;
+    for (const std::string& name : PatternFileNames(imageFolder_)) {
+      const std::string path = imageFolder_ + name;
+      auto* item = new QListWidgetItem(icons.icon(QFileInfo(FromPath(path))), FromPath(name), list_);
+      item->setData(kPathRole, QByteArray::fromStdString(path));
+      if (name == preferredName) chosen = list_->count() - 1;
+    }
   }
-  if (list_->count() > 0) list_->setCurrentRow(0);
   previewedRow_ = -1;
   preview_->Clear();
   ResetInformation();
+  okButton_->setEnabled(false);
+  // Choosing the entry previews it and enables OK.
+  if (list_->count() > 0) list_->setCurrentRow(chosen);
 }
 
 std::string PatternChooserDialog::SelectedPath() const {
@@ -195,7 +204,6 @@ void PatternChooserDialog::PreviewRow(int row) {
     return;
   }
   ShowInformation(path, *picture);
-  okButton_->setEnabled(true);
 }
 
 void PatternChooserDialog::ShowInformation(const std::string& path, const DecodedPicture& picture) {
@@ -210,7 +218,7 @@ void PatternChooserDialog::ShowInformation(const std::string& path, const Decode
   dataSize_->setText(QString("DataSize %1Bytes").arg(static_cast<qlonglong>(picture.dataSize)));
 }
 
-// The labels as they are before a preview, and OK disabled.
+// The labels as they are before a preview.
 void PatternChooserDialog::ResetInformation() {
   fileName_->setText("FileName");
   fileType_->setText("FileType");
@@ -220,7 +228,6 @@ void PatternChooserDialog::ResetInformation() {
   dataSize_->setText("DataSize");
   SetTextColour(widths_, false);
   SetTextColour(heights_, false);
-  okButton_->setEnabled(false);
 }
 
 void PatternChooserDialog::Confirm() {

@@ -24,14 +24,17 @@ class PatternChooserDialog : public QDialog {
   explicit PatternChooserDialog(Dialogs& dialogs, QWidget* parent = nullptr);
 
   // Lists `imageFolder` (UTF-8, ending in a separator; names are appended
-  // to it) and waits for the user. The chosen file's full path, or nullopt
-  // when the user cancelled or closed the dialog.
-  std::optional<std::string> ChoosePattern(const std::string& imageFolder);
+  // to it), chooses `preferredName` when it is listed, and waits for the
+  // user. The chosen file's full path, or nullopt when the user cancelled or
+  // closed the dialog.
+  std::optional<std::string> ChoosePattern(const std::string& imageFolder, const std::string& preferredName);
 
   void SetImageFolder(const std::string& imageFolder);
   // Lists the folder's files whose extension is exactly ".gif", ".bmp",
-  // ".GIF" or ".BMP" and selects the first, without previewing it.
-  void RefreshPatternList();
+  // ".GIF" or ".BMP" and selects and previews the entry `preferredName`, or
+  // the first one when it is not listed. OK is enabled while an entry is
+  // selected.
+  void RefreshPatternList(const std::string& preferredName = {});
   // The selected entry's full path; empty without a selection.
   std::string SelectedPath() const;
 

@@ -172,6 +172,7 @@ TEST_F(AutosaveTest, WhatAPasswordProtectsIsWrittenEncrypted) {
   EXPECT_TRUE(encryptedWithPw());
 
   // Saved encrypted under a new name.
+  dialogs.answers = {Answer::No}; // the edit is not kept
   NewDocument(StageType::OneStage);
   files.saves.push_back(FileChoice{home.file("new.zpp"), 0});
   dialogs.passwords = {std::string("pw")};
@@ -186,7 +187,7 @@ TEST_F(AutosaveTest, WhatAPasswordProtectsIsWrittenEncrypted) {
   dialogs.answers = {Answer::No};
   files.opens.push_back(FileChoice{home.file("plain.zpp"), 0});
   window->commands().action(Command::Open)->trigger();
-  Edit();
+  window->mapPage().view().PenSetCell(28, 10, 10, false); // the file holds 27 there already
   Tick();
   EXPECT_EQ(ReadFileBytes(Own()).rfind("#File Version", 0), 0u);
 }

@@ -1,11 +1,19 @@
 #include "MainWindowFixture.h"
 
+#include "app/window/Autosave.h"
 #include "app/window/CommandTable.h"
 #include "app/window/StageCommands.h"
 #include "document/ParameterCatalogue.h"
+#include "editor/map/MapPage.h"
+#include "editor/map/MapView.h"
+#include "formats/ProjectFile.h"
 
 #include <QAction>
 #include <QComboBox>
+
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace zt::test {
 namespace {
@@ -52,21 +60,91 @@ TEST_F(StageCommandsTest, NewDocumentOfEachType) {
   }
 }
 
-TEST_F(StageCommandsTest, CancellingThePatternChooserKeepsNameAndLoadedState) {
+// Open a project, draw, choose New, keep the drawing unsaved and cancel the
+// pattern chooser: the open document is exactly as it was, and Ctrl+S then
+// writes it, not an empty new document over the project.
+TEST_F(StageCommandsTest, CancellingNewLeavesTheOpenDocumentAsItWas) {
   MainWindow& w = Window();
   NewDocument(StageType::FourStage);
   StageDocument& doc = w.document();
-  doc.documentName = "/some/where.zpp";
-  doc.bookmarks = {"b,1,1,0"};
-  doc.stages[0].at(5, 5) = 3;
+  doc.stages[1].at(10, 5) = 27;
   doc.SetInt(P::time_max, 77);
-  w.stageCommands().NewDocument(StageType::OneStage); // no pattern scripted: cancelled
-  EXPECT_EQ(doc.documentName, "/some/where.zpp");
-  EXPECT_TRUE(doc.loaded);
-  EXPECT_EQ(doc.bookmarks, std::vector<std::string>{"b,1,1,0"});
-  EXPECT_EQ(doc.stages[0].at(5, 5), 0);
-  EXPECT_EQ(doc.Int(P::time_max), 0);
-  EXPECT_EQ(doc.stageType, StageType::OneStage);
+  doc.bookmarks = {"b,1,1,0"};
+  files.saves.push_back(FileChoice{home.file("game.zpp"), 0});
+  w.commands().action(Command::Save)->trigger();
+  files.opens.push_back(FileChoice{home.file("game.zpp"), 0});
+  w.commands().action(Command::Open)->trigger();
+
+  w.mapPage().view().PenSetCell(27, 12, 4, true);
+  w.autosave().Tick();
+  w.autosave().Settle();
+  const std::string recovery = "recovery/recovery-" + std::to_string(::getpid()) + ".zpp";
+  ASSERT_TRUE(home.Exists(recovery));
+  const StageDocument before = doc;
+  const std::string title = w.windowTitle().toStdString();
+  ASSERT_EQ(title, "Zarno Tool++ - * game.zpp");
+
+  dialogs.answers = {Answer::No}; // keep the drawing unsaved
+  w.commands().action(Command::OneStage)->trigger(); // no pattern scripted: the chooser is cancelled
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].text, "「" + home.file("game.zpp") + "」\r\nは変更されています。\r\n保存しますか？");
+  EXPECT_EQ(files.patternFolders.size(), 2u) << "the chooser was opened";
+  EXPECT_EQ(files.preferredPatterns.back(), "pattern.gif");
+  EXPECT_EQ(doc.documentName, home.file("game.zpp"));
+  EXPECT_EQ(doc.stageType, StageType::FourStage);
+  EXPECT_EQ(doc.stages, before.stages);
+  EXPECT_EQ(doc.Int(P::time_max), 77);
+  EXPECT_EQ(doc.bookmarks, before.bookmarks);
+  EXPECT_TRUE(doc.modified());
+  EXPECT_EQ(w.windowTitle().toStdString(), title);
+  w.autosave().Settle();
+  EXPECT_TRUE(home.Exists(recovery));
+
+  w.commands().action(Command::Save)->trigger(); // Ctrl+S
+  StageDocument saved;
+  ScriptedDialogs quiet;
+  EditorHooks noEditor;
+  FileContext context{quiet, noEditor, {}};
+  ReadProject(saved, home.file("game.zpp"), context);
+  EXPECT_EQ(saved.stageType, StageType::FourStage);
+  EXPECT_EQ(saved.stages, before.stages);
+  EXPECT_EQ(saved.stages[0].at(12, 4), 27);
+}
+
+// The question comes first; a new document is made only once a pattern is
+// chosen, and it starts unmodified with its own history.
+TEST_F(StageCommandsTest, NewAsksAboutAModifiedDocumentFirst) {
+  struct Case {
+    Answer answer;
+    bool chooserOpened;
+    bool saved;
+  } cases[] = {{Answer::Cancel, false, false}, {Answer::No, true, false}, {Answer::Yes, true, true}};
+  for (const Case& c : cases) {
+    MainWindow& w = Window();
+    NewDocument(StageType::OneStage);
+    w.document().documentName = home.file("work.zpp");
+    w.mapPage().view().PenSetCell(27, 2, 2, true);
+    std::filesystem::remove(home.file("work.zpp"));
+    files.patternFolders.clear();
+    dialogs.answers = {c.answer};
+    files.patterns.push_back(PatternPath());
+    w.commands().action(Command::MapStage)->trigger();
+    EXPECT_EQ(!files.patternFolders.empty(), c.chooserOpened) << static_cast<int>(c.answer);
+    EXPECT_EQ(home.Exists("work.zpp"), c.saved) << static_cast<int>(c.answer);
+    StageDocument& doc = w.document();
+    if (!c.chooserOpened) {
+      EXPECT_EQ(doc.stageType, StageType::OneStage);
+      EXPECT_TRUE(doc.modified());
+      files.patterns.clear();
+      continue;
+    }
+    EXPECT_EQ(doc.stageType, StageType::MapStage);
+    EXPECT_EQ(doc.documentName, kUntitled);
+    EXPECT_EQ(doc.GetCell(2, 2), 0);
+    EXPECT_FALSE(doc.modified());
+    EXPECT_EQ(w.windowTitle().toStdString(), "Zarno Tool++ - 無題");
+    EXPECT_FALSE(w.mapPage().view().editor().history().CanUndo());
+  }
 }
 
 TEST_F(StageCommandsTest, ConversionKeepsGridsAndMovesOnlyWhatItMust) {

@@ -67,10 +67,27 @@ TEST_F(PatternChooserTest, ListsOnlyFilesWithTheFourExtensions) {
   QStringList names;
   for (int row = 0; row < list()->count(); ++row) names << list()->item(row)->text();
   EXPECT_EQ(names, QStringList({"a.gif", "b.BMP", "c.GIF", "d.bmp", "g.gif", "h.bmp"}));
-  EXPECT_EQ(list()->currentRow(), 0);
-  EXPECT_EQ(dialog.SelectedPath(), folder.dir() + "a.gif");
-  EXPECT_FALSE(ok()->isEnabled()); // selected, but not previewed yet
-  EXPECT_EQ(label("FileName")->text(), "FileName");
+}
+
+// The list starts on the preferred picture, or on the first without one,
+// previewed and ready to be confirmed.
+TEST_F(PatternChooserTest, TheListStartsOnThePreferredEntryPreviewedWithOkEnabled) {
+  struct Case {
+    std::string preferred;
+    int row;
+    QString fileName;
+  } cases[] = {{"", 0, "FileName a.gif"},
+               {"d.bmp", 3, "FileName d.bmp"},
+               {"D.BMP", 0, "FileName a.gif"}, // names are compared exactly
+               {"gone.gif", 0, "FileName a.gif"}};
+  for (const Case& c : cases) {
+    dialog.RefreshPatternList(c.preferred);
+    EXPECT_EQ(list()->currentRow(), c.row) << c.preferred;
+    EXPECT_TRUE(list()->item(c.row)->isSelected()) << c.preferred;
+    EXPECT_EQ(label("FileName")->text(), c.fileName) << c.preferred;
+    EXPECT_EQ(dialog.findChild<PatternPreview*>("Preview")->shown().isNull(), false) << c.preferred;
+    EXPECT_TRUE(ok()->isEnabled()) << c.preferred;
+  }
 }
 
 TEST_F(PatternChooserTest, PreviewFillsTheInformationAndEnablesOk) {
@@ -110,31 +127,31 @@ TEST_F(PatternChooserTest, MovingTheSelectionPreviewsTheNewEntry) {
   EXPECT_TRUE(ok()->isEnabled());
 }
 
-TEST_F(PatternChooserTest, UndecodableFileIsReportedAndCannotBeChosen) {
+// A selected entry can always be confirmed, also when its preview failed.
+TEST_F(PatternChooserTest, UndecodableFileIsReportedAndStaysSelectable) {
   Click("a.gif");
-  ASSERT_TRUE(ok()->isEnabled());
   Click("g.gif");
   EXPECT_EQ(dialogs.notices, std::vector<std::string>{"表示できませんでした"});
-  EXPECT_FALSE(ok()->isEnabled());
+  EXPECT_TRUE(ok()->isEnabled());
   EXPECT_EQ(label("FileName")->text(), "FileName g.gif");
   EXPECT_EQ(label("Widths")->text(), "Width");
   EXPECT_TRUE(dialog.findChild<PatternPreview*>("Preview")->shown().isNull());
 }
 
-TEST_F(PatternChooserTest, FileOfAnotherTypeIsIgnored) {
+TEST_F(PatternChooserTest, FileOfAnotherTypeIsNotPreviewed) {
   Click("a.gif");
   Click("h.bmp");
   EXPECT_TRUE(dialogs.notices.empty());
-  EXPECT_FALSE(ok()->isEnabled());
+  EXPECT_TRUE(ok()->isEnabled());
   EXPECT_EQ(label("FileType")->text(), "FileType");
   EXPECT_TRUE(dialog.findChild<PatternPreview*>("Preview")->shown().isNull());
 }
 
 // Runs `act` once the dialog is showing; the dialog's answer.
 std::optional<std::string> ChooseWhileShowing(PatternChooserDialog& dialog, const std::string& folder,
-                                              std::function<void()> act) {
+                                              std::function<void()> act, const std::string& preferred = {}) {
   QTimer::singleShot(0, &dialog, std::move(act));
-  return dialog.ChoosePattern(folder);
+  return dialog.ChoosePattern(folder, preferred);
 }
 
 TEST_F(PatternChooserTest, OkReturnsThePreviewedFile) {
@@ -160,18 +177,22 @@ TEST_F(PatternChooserTest, LeavingWithoutChoosingReturnsNothing) {
   }
 }
 
-TEST_F(PatternChooserTest, EachOpeningStartsWithOkDisabledAndAFreshList) {
-  Click("a.gif");
+TEST_F(PatternChooserTest, OkAtOnceTakesThePreferredFile) {
+  const auto chosen = ChooseWhileShowing(dialog, folder.dir(), [this] { ok()->click(); }, "c.GIF");
+  EXPECT_EQ(chosen, folder.dir() + "c.GIF");
+}
+
+TEST_F(PatternChooserTest, EachOpeningStartsWithAFreshList) {
+  Click("d.bmp");
   folder.Write("0.gif", folder.Read("a.gif"));
-  bool okEnabledAtStart = true;
-  QString firstEntry;
+  QString firstEntry, chosenEntry;
   ChooseWhileShowing(dialog, folder.dir(), [&] {
-    okEnabledAtStart = ok()->isEnabled();
     firstEntry = list()->item(0)->text();
+    chosenEntry = list()->currentItem()->text();
     dialog.reject();
   });
-  EXPECT_FALSE(okEnabledAtStart);
   EXPECT_EQ(firstEntry, "0.gif");
+  EXPECT_EQ(chosenEntry, "0.gif");
 }
 
 TEST_F(PatternChooserTest, EmptyOrMissingFolderOffersNothing) {
