@@ -31,4 +31,11 @@ ReadOutcome ReadIntoFreshDocument(StageDocument& doc, FileContext& context, cons
   return outcome;
 }
 
+ReadOutcome ReadFileIntoDocument(StageDocument& doc, FileContext& context, const DocumentRead& read) {
+  return ReadIntoFreshDocument(doc, context, [&read](StageDocument& fresh, FileContext& freshContext) {
+    fresh.SetModified(false);
+    return read(fresh, freshContext);
+  });
+}
+
 } // namespace zt

@@ -24,6 +24,11 @@ using DocumentRead = std::function<ReadOutcome(StageDocument& fresh, FileContext
 // held-back hooks run. An exception from `read` passes through unchanged.
 ReadOutcome ReadIntoFreshDocument(StageDocument& doc, FileContext& context, const DocumentRead& read);
 
+// ReadIntoFreshDocument for a read of a file (a page, a project, a stage
+// file): the document it leaves holds what the file holds, so it is
+// unmodified. A read that stops leaves the open document's mark as it was.
+ReadOutcome ReadFileIntoDocument(StageDocument& doc, FileContext& context, const DocumentRead& read);
+
 // Moves `fresh` into `doc`, keeping `doc`'s observers; the modified observer
 // hears of a changed flag.
 void ReplaceDocument(StageDocument& doc, StageDocument&& fresh);

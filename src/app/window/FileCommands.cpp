@@ -49,9 +49,8 @@ void FileCommands::LoadHtmlFile() {
   FileContext context = window_.MakeFileContext();
   const std::string path = choice->path;
   const ReadOutcome outcome =
-      ReadIntoFreshDocument(window_.document(), context, [&path](StageDocument& fresh, FileContext& c) {
+      ReadFileIntoDocument(window_.document(), context, [&path](StageDocument& fresh, FileContext& c) {
         fresh.documentName = kUntitled;
-        fresh.SetModified(false);
         return ReadHtml(fresh, path, c);
       });
   if (outcome == ReadOutcome::Completed) window_.AddRecentFile(path);
@@ -127,18 +126,18 @@ void FileCommands::Open() {
   FileContext context = window_.MakeFileContext();
   const std::string path = choice->path;
   if (choice->filterIndex == 1 || ToLowerAscii(ExtractFileExt(path)) == ".cmd") {
-    ReadIntoFreshDocument(window_.document(), context,
-                          [&path](StageDocument& fresh, FileContext&) { return ReadCmd(fresh, path); });
+    ReadFileIntoDocument(window_.document(), context,
+                         [&path](StageDocument& fresh, FileContext&) { return ReadCmd(fresh, path); });
     window_.RedrawMap();
   } else {
-    ReadIntoFreshDocument(window_.document(), context,
-                          [&path](StageDocument& fresh, FileContext& c) { return ReadProject(fresh, path, c); });
+    ReadFileIntoDocument(window_.document(), context,
+                         [&path](StageDocument& fresh, FileContext& c) { return ReadProject(fresh, path, c); });
   }
 }
 
 void FileCommands::OpenByExtension(const std::string& path) {
   FileContext context = window_.MakeFileContext();
-  ReadIntoFreshDocument(window_.document(), context, [&path](StageDocument& fresh, FileContext& c) {
+  ReadFileIntoDocument(window_.document(), context, [&path](StageDocument& fresh, FileContext& c) {
     return IsProjectPath(path) ? ReadProject(fresh, path, c) : ReadHtml(fresh, path, c);
   });
 }

@@ -50,20 +50,10 @@ void NetCommands::GetFromNetExecute() {
 }
 
 void NetCommands::ImportPageFromUrl(const std::string& url) {
-  StageDocument& doc = window_.document();
-  // The mark goes before the read; an import that stops keeps the open
-  // document, and its mark too, so that closing still offers to save it.
-  const bool wasModified = doc.modified();
-  doc.SetModified(false);
+  // An import that stops keeps the open document, and its mark too, so that
+  // closing still offers to save it.
   FileContext context = window_.MakeFileContext();
-  bool completed = false;
-  try {
-    completed = zt::ImportPageFromUrl(doc, url, context, http_).read == ReadOutcome::Completed;
-  } catch (...) {
-    doc.SetModified(wasModified);
-    throw;
-  }
-  if (!completed) doc.SetModified(wasModified);
+  zt::ImportPageFromUrl(window_.document(), url, context, http_);
 }
 
 bool NetCommands::FetchUrlToFile(const std::string& url, const std::string& path) {

@@ -49,8 +49,9 @@ NetImportOutcome ImportPageFromUrl(StageDocument& doc, const std::string& url, F
   const std::string workFile = context.settings.workDir + "tmp.$$$";
   WriteTextLines(workFile, {page.text});
   context.dialogs.Pause(100);
-  // Read as every document is: a read that stops leaves the open one as it was.
-  outcome.read = ReadIntoFreshDocument(doc, context, [&](StageDocument& fresh, FileContext& freshContext) {
+  // Read as every file is: a read that stops leaves the open document as it
+  // was, mark included; one that completes leaves it unmodified.
+  outcome.read = ReadFileIntoDocument(doc, context, [&](StageDocument& fresh, FileContext& freshContext) {
     fresh.documentName = kUntitled;
     return ReadHtml(fresh, workFile, freshContext, options);
   });

@@ -6,9 +6,16 @@
 #include "app/window/PageControl.h"
 #include "app/window/StatusLine.h"
 #include "document/ParameterCatalogue.h"
+#include "editor/map/MapPage.h"
+#include "editor/map/MapView.h"
 #include "formats/TextFile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+
+#include <functional>
 
 namespace zt::test {
 namespace {
@@ -131,6 +138,76 @@ TEST_F(FileCommandsTest, ASaveRefusedForAStageFileNameIsNotReportedAsSaved) {
   EXPECT_FALSE(dialogs.notices.empty());
   EXPECT_TRUE(dialogs.log.empty()) << dialogs.log.front();
   EXPECT_TRUE(w.document().modified());
+}
+
+// Edit, open another project from the recent files and keep the edit
+// unsaved: the project just opened is unchanged, so the title has no mark
+// and closing asks nothing.
+TEST_F(FileCommandsTest, AProjectOpenedFromTheRecentFilesIsUnmodified) {
+  {
+    MainWindow& first = Window();
+    NewDocument(StageType::FourStage);
+    first.document().stages[2].at(4, 4) = 27;
+    files.saves.push_back(FileChoice{home.file("other.zpp"), 0});
+    first.commands().action(Command::Save)->trigger();
+  }
+  config->WriteString("hfiles", "0", home.file("other.zpp"));
+  MainWindow& w = Window();
+  NewDocument(StageType::OneStage);
+  w.mapPage().view().PenSetCell(27, 1, 1, true);
+  ASSERT_TRUE(w.document().modified());
+
+  dialogs.answers = {Answer::No};
+  w.commands().recentFilesMenu()->actions().at(0)->trigger();
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(w.document().documentName, home.file("other.zpp"));
+  EXPECT_EQ(w.document().stages[2].at(4, 4), 27);
+  EXPECT_FALSE(w.document().modified());
+  EXPECT_EQ(w.windowTitle().toStdString(), "Zarno Tool++ - other.zpp");
+
+  QCloseEvent close;
+  QApplication::sendEvent(&w, &close);
+  EXPECT_TRUE(close.isAccepted());
+  EXPECT_EQ(dialogs.questions.size(), 1u) << "no question at closing";
+}
+
+// Every read of a file that completes leaves the document equal to the
+// file, so unmodified, whatever the mark was before.
+TEST_F(FileCommandsTest, EveryCompletedReadOfAFileLeavesTheDocumentUnmodified) {
+  MainWindow& w = Window();
+  NewDocument(StageType::OneStage);
+  files.saves.push_back(FileChoice{home.file("game.zpp"), 0});
+  w.commands().action(Command::Save)->trigger();
+  files.saves.push_back(FileChoice{home.file("html/page.htm"), 0});
+  w.commands().action(Command::MakeHtmlFile)->trigger();
+  home.Write("stage.cmd", "[stage1]\r\nmap0-00=AB\r\n");
+
+  struct Case {
+    const char* what;
+    std::function<void()> read;
+  } cases[] = {
+      {"project", [&] {
+         files.opens.push_back(FileChoice{home.file("game.zpp"), 0});
+         w.commands().action(Command::Open)->trigger();
+       }},
+      {"stage file", [&] {
+         files.opens.push_back(FileChoice{home.file("stage.cmd"), 1});
+         w.commands().action(Command::Open)->trigger();
+       }},
+      {"page", [&] {
+         files.opens.push_back(FileChoice{home.file("html/page.htm"), 0});
+         w.commands().action(Command::LoadHtmlFile)->trigger();
+       }},
+      {"recent file or quick save", [&] { w.fileCommands().HistoryFileOpen(home.file("game.zpp")); }},
+  };
+  for (const Case& c : cases) {
+    w.mapPage().view().PenSetCell(27, 3, 3, true);
+    ASSERT_TRUE(w.document().modified()) << c.what;
+    dialogs.answers = {Answer::No};
+    c.read();
+    EXPECT_FALSE(w.document().modified()) << c.what;
+    EXPECT_EQ(w.windowTitle().toStdString().find("* "), std::string::npos) << c.what << ": " << w.windowTitle().toStdString();
+  }
 }
 
 } // namespace
