@@ -2,6 +2,7 @@
 
 #include "document/StageDocument.h"
 #include "editor/core/FloodFill.h"
+#include "editor/core/PenLine.h"
 #include "editor/map/MapOverlays.h"
 
 #include <QElapsedTimer>
@@ -165,6 +166,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
   } else if (left && tool_ == DrawingTool::Pen) {
     if (!penStroke_) editor_.BeginStep();
     penStroke_ = true;
+    penCell_ = cell;
     PenSetCell(event->modifiers() & Qt::ShiftModifier ? TileCode{0} : selectedTile_, cell.x, cell.y, true);
     selection_.active = false;
   } else if (left && tool_ == DrawingTool::Select) {
@@ -193,8 +195,14 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
   const Qt::MouseButtons buttons = event->buttons();
   const bool left = buttons & Qt::LeftButton;
   if (left && tool_ == DrawingTool::Pen) {
+    // The cells on the way from the stroke's last position, however fast
+    // the drag, then the cell under the pointer (already painted when the
+    // way led to it).
     const CellPos cell = view.StageCellAt(at);
+    for (const CellPos& between : PenLineCells(penStroke_ ? penCell_ : cell, cell))
+      PenSetCell(selectedTile_, between.x, between.y, true);
     PenSetCell(selectedTile_, cell.x, cell.y, true);
+    penCell_ = cell;
   } else if (left && tool_ == DrawingTool::Select) {
     if (selection_.MoveSecond(view.CellCornerAt(at))) PresentView();
   } else if (left && tool_ == DrawingTool::Rectangle) {

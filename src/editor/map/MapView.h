@@ -116,6 +116,7 @@ class MapView : public QWidget {
   UndoHistory undo_;
   DocumentEditor editor_;
   bool penStroke_ = false; // a pen stroke is one step of the edit history
+  CellPos penCell_;        // the stage cell of the stroke's last pointer position
   RectangleDrag rectangle_;
   bool rectangleDragging_ = false;
   PixelPos dragAnchor_;

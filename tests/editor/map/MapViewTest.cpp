@@ -169,6 +169,24 @@ TEST_F(MapViewTest, APenStrokeRecordsTheLastFourCells) {
   for (int i = 0; i < UndoHistory::kDepth; ++i) EXPECT_EQ(view.undoHistory().Entry(i), (UndoEntry{4 - i, 0, 0}));
 }
 
+// A quick drag reports pointer positions cells apart: the stroke paints
+// every cell of the line between them, as one step of the history.
+TEST_F(MapViewTest, AFastPenStrokeLeavesNoGaps) {
+  view.SelectTile(kBlock);
+  Press(view, CellCentre(1, 1), Qt::LeftButton);
+  test::Move(view, CellCentre(6, 3), Qt::LeftButton);
+  test::Move(view, CellCentre(6, 6), Qt::LeftButton);
+  Release(view, CellCentre(6, 6), Qt::LeftButton);
+  const CellPos painted[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}, {6, 4}, {6, 5}, {6, 6}};
+  int count = 0;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) count += doc.GetCell(x, y) == kBlock;
+  for (const CellPos& cell : painted) EXPECT_EQ(doc.GetCell(cell.x, cell.y), kBlock) << cell.x << "," << cell.y;
+  EXPECT_EQ(count, 9);
+  ASSERT_TRUE(view.editor().Undo());
+  for (const CellPos& cell : painted) EXPECT_EQ(doc.GetCell(cell.x, cell.y), 0) << cell.x << "," << cell.y;
+}
+
 TEST_F(MapViewTest, APenPressSwitchesTheSelectionOff) {
   view.selection().Start({0, 0});
   Press(view, CellCentre(1, 1), Qt::LeftButton);
