@@ -1,11 +1,11 @@
 #include "formats/AtomicSave.h"
 
 #include "formats/FileError.h"
+#include "formats/SystemErrorText.h"
 #include "formats/PathText.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -21,7 +21,7 @@ constexpr std::size_t kTempRandom = 6; // the X of mkstemps
 constexpr std::time_t kStaleSeconds = 24 * 60 * 60;
 
 [[noreturn]] void Fail(const char* what, const std::string& path, int error) {
-  throw FileError(std::string(what) + " " + path + " (" + std::strerror(error) + ")");
+  throw FileOperationError(what, path, error);
 }
 
 std::string FolderOf(const std::string& path) {

@@ -12,6 +12,8 @@
 #include "formats/PathText.h"
 #include "formats/TextFile.h"
 
+#include <optional>
+#include <utility>
 
 namespace zt {
 namespace {
@@ -34,11 +36,13 @@ void ReadWorldRows(PageParameters& page, StageDocument& doc) {
 }
 
 // The page as Shift-JIS lines: joined as the lines were read, converted as a
-// whole, split again. Text that needs no conversion keeps its lines.
-std::vector<std::string> PageLines(std::string_view bytes) {
+// whole, split again. Text that needs no conversion keeps its lines; what
+// the code detection calls binary is no page at all.
+std::optional<std::vector<std::string>> PageLines(std::string_view bytes) {
   std::vector<std::string> lines = SplitLines(bytes);
   const std::string joined = JoinLinesCrLf(lines);
   const KanjiCode code = DetectKanjiCode(joined);
+  if (code == KanjiCode::Binary) return std::nullopt;
   if (code != KanjiCode::JisNew && code != KanjiCode::JisOld && code != KanjiCode::Euc) return lines;
   return SplitLines(ToShiftJis(joined));
 }
@@ -121,11 +125,17 @@ ReadOutcome ReadHtmlBytes(StageDocument& doc, std::string_view bytes, const std:
   EditorHooks& hooks = context.hooks;
   const bool keepName = doc.loaded && doc.documentName != kUntitled;
 
+  std::optional<std::vector<std::string>> lines = PageLines(bytes);
+  if (!lines) {
+    dialogs.Notify(kNotAPageMessage + path);
+    return ReadOutcome::Stopped;
+  }
+
   doc.stageType = StageType::OneStage;
   hooks.SetStageSelectorItems(1);
   dialogs.SetStatus("");
 
-  PageParameters page(PageLines(bytes), dialogs);
+  PageParameters page(std::move(*lines), dialogs);
 
   const int savedStage = doc.currentStage;
   doc.currentStage = 0;

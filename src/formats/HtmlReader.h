@@ -20,6 +20,10 @@ struct HtmlReadOptions {
   bool checkImages = true; // ask about image files missing from the page folder
 };
 
+// A file the code detection calls binary is refused with this text and
+// its path, before anything is read.
+inline constexpr const char* kNotAPageMessage = "テキストではないファイルなので、ゲームのページとして読めません: ";
+
 // Throws FileError when an integer parameter is not a number; what was
 // stored before stays in the document.
 ReadOutcome ReadHtml(StageDocument& doc, const std::string& path, FileContext& context,

@@ -4,9 +4,9 @@
 #include "formats/AtomicSave.h"
 #include "formats/DocumentFile.h"
 #include "formats/FileError.h"
+#include "formats/SystemErrorText.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@ namespace zt {
 namespace {
 
 [[noreturn]] void Fail(const char* what, const std::string& path, int error) {
-  throw FileError(std::string(what) + " " + path + " (" + std::strerror(error) + ")");
+  throw FileOperationError(what, path, error);
 }
 
 // Closes a descriptor when the scope ends.

@@ -100,7 +100,8 @@ TEST_F(FreshDocumentReadTest, AReadThatStopsLeavesTheOpenDocumentAsItWas) {
   const auto project_ = [](StageDocument& d, const std::string& p, FileContext& c) { return ReadProject(d, p, c); };
   const auto html = [](StageDocument& d, const std::string& p, FileContext& c) { return ReadHtml(d, p, c); };
   const Case cases[] = {
-      {"binary page, いいえ at the error question", [&] { return fx.folder.file("binary.htm"); }, html,
+      {"binary page", [&] { return fx.folder.file("binary.htm"); }, html, {}, {}, false},
+      {"page, いいえ at the error question", [&] { return WriteLines("nothing.htm", {"no game here"}); }, html,
        {Answer::No}, {}, false},
       {"truncated project", [&] { return WriteLines("short.zpp", truncated); }, project_, {}, {}, true},
       {"project cut inside a row", [&] { return WriteLines("cut.zpp", cutInRow); }, project_, {}, {}, true},

@@ -141,6 +141,38 @@ TEST_F(HtmlReaderTest, ErrorsAreNumberedAndTheUserMayStop) {
   EXPECT_EQ(doc.Int(P::time_max), 1);                          // values read so far stay
 }
 
+// What the code detection calls binary is refused before anything is read
+// or asked; a page whose stray control byte comes after its Japanese text is
+// still a page.
+TEST_F(HtmlReaderTest, BinaryFilesAreRefusedAsNoPage) {
+  const std::string page = PageOf(StageType::OneStage, true);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    ReadOutcome outcome;
+  } cases[] = {
+      {"a NUL byte at the start", std::string(1, '\0') + page, ReadOutcome::Stopped},
+      {"a byte 255 in the page", page.substr(0, 100) + "\xFF" + page.substr(100), ReadOutcome::Stopped},
+      {"a control byte after Shift-JIS text", Tag("url1", Sjis("漢字")) + page + "\x01", ReadOutcome::Completed},
+  };
+  for (const Case& c : cases) {
+    StageDocument fresh;
+    doc = fresh;
+    doc.headerLines = {"old"};
+    fx.dialogs.notices.clear();
+    fx.dialogs.questions.clear();
+    fx.hooks.selectorItems.clear();
+    EXPECT_EQ(Read(c.bytes), c.outcome) << c.what;
+    if (c.outcome == ReadOutcome::Completed) continue;
+    EXPECT_EQ(fx.dialogs.notices, std::vector<std::string>{kNotAPageMessage + fx.folder.file("page.htm")}) << c.what;
+    EXPECT_TRUE(fx.dialogs.questions.empty()) << c.what;
+    EXPECT_TRUE(fx.dialogs.errors.empty()) << c.what;
+    EXPECT_TRUE(fx.hooks.selectorItems.empty()) << c.what;
+    EXPECT_EQ(doc.headerLines, std::vector<std::string>{"old"}) << c.what;
+    EXPECT_FALSE(doc.loaded) << c.what;
+  }
+}
+
 TEST_F(HtmlReaderTest, AValueThatIsNoIntegerStopsTheRead) {
   try {
     Read(PageOf(StageType::OneStage) + Tag("time_max", "77") + Tag("game_speed", "fast"));

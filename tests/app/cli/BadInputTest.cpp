@@ -93,7 +93,7 @@ TEST_F(BadInputTest, EveryReader) {
       {{"dump", "empty.htm"}, 0, "empty.htm: 71 error(s) while reading; the read went on"},
       {{"dump", "empty.zpp"}, 1, "ファイルが途中で終わっています (1行目がありません)"},
       {{"dump", "empty.cmd"}, 0, ""},
-      {{"dump", "binary.htm"}, 0, "binary.htm: 71 error(s) while reading; the read went on"},
+      {{"dump", "binary.htm"}, 1, "テキストではないファイルなので、ゲームのページとして読めません: binary.htm"},
       {{"dump", "binary.zpp"}, 1, "プロジェクトファイルではありません: binary.zpp"},
       {{"dump", "binary.cmd"}, 0, ""},
       {{"dump", "huge.htm"}, 1, "ファイルが大きすぎます (16MBまで): huge.htm"},
@@ -107,9 +107,9 @@ TEST_F(BadInputTest, EveryReader) {
       {{"dump", "cutheader.zpp", "--password", "pw"}, 1, "プロジェクトファイルではありません: cutheader.zpp"},
       {{"dump", "cutchar.htm"}, 0, "cutchar.htm: 70 error(s) while reading; the read went on"},
       {{"dump", "cutchar.zpp"}, 1, "ファイルが途中で終わっています (" + std::to_string(std::count(project.begin(), project.begin() + static_cast<std::ptrdiff_t>(project.find(Sjis("例"))), '\n') + 2) + "行目がありません)"},
-      {{"dump", "folder.htm"}, 1, "ファイルを読めません: folder.htm (Is a directory)"},
-      {{"dump", "folder.zpp"}, 1, "ファイルを読めません: folder.zpp (Is a directory)"},
-      {{"dump", "missing.htm"}, 1, "ファイルを開けません: missing.htm (No such file or directory)"},
+      {{"dump", "folder.htm"}, 1, "ファイルを読めません: folder.htm (フォルダです)"},
+      {{"dump", "folder.zpp"}, 1, "ファイルを読めません: folder.zpp (フォルダです)"},
+      {{"dump", "missing.htm"}, 1, "ファイルを開けません: missing.htm (ファイルまたはフォルダが存在しません)"},
   };
   // Every run, failed or not, removes its working folder.
   fs::create_directory(dir.file("work"));
@@ -201,7 +201,7 @@ TEST_F(BadInputTest, AFileTheUserMayNotRead) {
   fs::permissions(dir.file("secret.htm"), fs::perms::none);
   const CliRun run = RunCli(dir, {"dump", "secret.htm"}, asUser);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "ファイルを開けません: secret.htm (Permission denied)\n");
+  EXPECT_EQ(run.err, "ファイルを開けません: secret.htm (アクセスが許可されていません)\n");
 }
 
 } // namespace
