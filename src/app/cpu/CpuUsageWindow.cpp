@@ -19,7 +19,7 @@ constexpr int kXGridStep = 5;
 } // namespace
 
 CpuUsageWindow::CpuUsageWindow(QWidget* parent, std::string statPath)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), sampler_(std::move(statPath)) {
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), sampler_(std::move(statPath)) {
   setObjectName("Form11");
   setWindowTitle("CPU使用率");
   resize(kWidth, kHeight);

@@ -14,9 +14,10 @@
 
 namespace zt {
 
+// A window of its parent, which it stays above.
 FtpSettingsWindow::FtpSettingsWindow(AppConfig& config, std::function<void(const std::string&)> notify,
                                      QWidget* parent)
-    : QWidget(parent, Qt::Window), config_(config), notify_(std::move(notify)) {
+    : QWidget(parent, Qt::Dialog), config_(config), notify_(std::move(notify)) {
   setObjectName("FtpSettingsWindow");
   setWindowTitle(QString::fromUtf8("FTP設定"));
   auto* form = new QFormLayout(this);

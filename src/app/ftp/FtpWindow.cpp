@@ -24,8 +24,9 @@
 
 namespace zt {
 
+// A window of its parent, which it stays above.
 FtpWindow::FtpWindow(FtpWindowServices services, QWidget* parent)
-    : QWidget(parent, Qt::Window), services_(std::move(services)) {
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint), services_(std::move(services)) {
   setObjectName("FtpWindow");
   setWindowTitle(QString::fromUtf8("FTP"));
   BuildControls();

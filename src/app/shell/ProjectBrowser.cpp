@@ -9,7 +9,8 @@
 
 namespace zt {
 
-ProjectBrowser::ProjectBrowser(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A window of its parent, which it stays above.
+ProjectBrowser::ProjectBrowser(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName("Form20");
   setWindowTitle(QString::fromUtf8("開く"));
   list_ = new QListWidget(this);

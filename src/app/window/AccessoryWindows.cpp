@@ -1,6 +1,7 @@
 #include "app/window/AccessoryWindows.h"
 
 #include "app/config/AppConfig.h"
+#include "app/dialogs/OwnedWindowPlacement.h"
 #include "app/cpu/CpuUsageWindow.h"
 #include "app/window/CommandTable.h"
 #include "app/window/DocumentSetup.h"
@@ -27,19 +28,28 @@ AccessoryWindows::AccessoryWindows(MainWindow& window) : QObject(&window), windo
 
 void AccessoryWindows::CreateToolWindow() {
   toolWindow_ = new ToolWindow(window_.document(), window_.pattern(), window_.mapPage().view(), &window_);
+  Keep(*toolWindow_, "ToolWindow", OwnedPlace::Corner);
+}
+
+void AccessoryWindows::Keep(QWidget& window, const char* key, OwnedPlace place) {
+  KeepOwnedWindowPlace(window, window_, window_.config(), key, place);
 }
 
 void AccessoryWindows::CreateCoordinateDialog() {
   coordinates_ = new CoordinateDialog(window_.document(), window_.dialogs(), &window_);
 }
 
-void AccessoryWindows::CreateCpuWindow() { cpuWindow_ = new CpuUsageWindow(&window_); }
+void AccessoryWindows::CreateCpuWindow() {
+  cpuWindow_ = new CpuUsageWindow(&window_);
+  Keep(*cpuWindow_, "CpuUsageWindow", OwnedPlace::Corner);
+}
 
 void AccessoryWindows::CreateConsole() {
   MainWindow& window = window_;
   MapPage& page = window.mapPage();
   console::MapViewHooks hooks{[&window] { window.RedrawMap(); }, [&page](int x, int y) { page.ScrollTo(x, y); }};
   console_ = new console::ScriptConsole(page.view().editor(), std::move(hooks), &window);
+  Keep(*console_, "ScriptConsole", OwnedPlace::Middle);
 }
 
 void AccessoryWindows::CreateWorldMapEditor() {
@@ -47,10 +57,12 @@ void AccessoryWindows::CreateWorldMapEditor() {
   worldMap_ = new WorldMapEditor(
       window.mapPage().view().editor(), window.pattern(), window.worldPicture(),
       [&window] { return window.documentSetup().WorldMapPicturePath(); }, window.dialogs(), &window);
+  Keep(*worldMap_, "WorldMapEditor", OwnedPlace::Middle);
 }
 
 void AccessoryWindows::CreateOverview() {
   overview_ = new OverviewWindow(window_.document(), window_.mapPage(), &window_);
+  Keep(*overview_, "OverviewWindow", OwnedPlace::Corner);
 }
 
 AccessoryWindows::~AccessoryWindows() {

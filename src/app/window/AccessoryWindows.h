@@ -5,7 +5,11 @@
 // Made once with the main window; this class wires them to its commands and
 // keeps them in step with the document.
 
+#include "app/dialogs/OwnedWindowPlacement.h"
+
 #include <QObject>
+
+class QWidget;
 
 namespace zt {
 
@@ -60,6 +64,9 @@ class AccessoryWindows : public QObject {
   CpuUsageWindow& cpuWindow() { return *cpuWindow_; }
 
  private:
+  // The window opens inside the main window's area, then where it was left.
+  void Keep(QWidget& window, const char* key, OwnedPlace place);
+
   MainWindow& window_;
   ToolWindow* toolWindow_ = nullptr;
   OverviewWindow* overview_ = nullptr;

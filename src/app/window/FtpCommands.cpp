@@ -1,6 +1,7 @@
 #include "app/window/FtpCommands.h"
 
 #include "app/config/AppConfig.h"
+#include "app/dialogs/OwnedWindowPlacement.h"
 #include "app/dialogs/SplashWindow.h"
 #include "app/dialogs/TextInputDialog.h"
 #include "app/ftp/FtpSettingsWindow.h"
@@ -34,6 +35,8 @@ FtpCommands::FtpCommands(MainWindow& window) : QObject(&window), window_(window)
   };
   services.programFolder = window.config().programFolder();
   ftpWindow_ = new FtpWindow(std::move(services), &window);
+  KeepOwnedWindowPlace(*settingsWindow_, window, window.config(), "FtpSettingsWindow", OwnedPlace::Middle);
+  KeepOwnedWindowPlace(*ftpWindow_, window, window.config(), "FtpWindow", OwnedPlace::Middle);
 }
 
 void FtpCommands::Bind(CommandTable& commands) {

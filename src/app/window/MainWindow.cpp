@@ -5,6 +5,7 @@
 #include "app/config/WindowTitle.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/OptionsDialog.h"
+#include "app/dialogs/OwnedWindowPlacement.h"
 #include "app/dialogs/PasswordDialog.h"
 #include "app/dialogs/SplashWindow.h"
 #include "app/dialogs/TextInputDialog.h"
@@ -39,6 +40,7 @@
 #include "app/window/WindowHooks.h"
 #include "document/Cp932Codec.h"
 #include "document/ProductInfo.h"
+#include "editor/edit/ClipboardView.h"
 #include "editor/edit/MapEditCommands.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
@@ -179,6 +181,7 @@ void MainWindow::CreateWindows() {
   CreateOptionsDialog();
   about_ = new AboutBox(this);
   mapEdit_ = new MapEditCommands(doc_, *mapPage_, pattern_, *dialogs_, this); // with the clipboard view
+  KeepOwnedWindowPlace(mapEdit_->clipboardView(), *this, config_, "ClipboardView", OwnedPlace::Corner);
   accessories_->CreateCpuWindow();
   accessories_->CreateConsole();
   password_ = new PasswordDialog(this);
@@ -648,6 +651,7 @@ void MainWindow::FormClose() {
   }
   if (const int ticked = autoRefresh_->Ticked(); ticked >= 0) config_.Write(keys::kAutoReload, ticked);
   accessories_->StoreVisibility();
+  StoreOwnedWindowPlaces(*this);
   if (!isMaximized()) {
     config_.Write(keys::kWindowWidth, width());
     config_.Write(keys::kWindowHeight, height());

@@ -1,6 +1,7 @@
 #include "app/window/NetCommands.h"
 
 #include "app/config/AppConfig.h"
+#include "app/dialogs/OwnedWindowPlacement.h"
 #include "app/shell/DesktopServices.h"
 #include "app/window/CommandTable.h"
 #include "app/window/FileCommands.h"
@@ -19,6 +20,8 @@ namespace zt {
 NetCommands::NetCommands(MainWindow& window)
     : QObject(&window), window_(window), urlWindow_(new UrlWindow(&window)),
       versionWindow_(new VersionWindow(&window)) {
+  KeepOwnedWindowPlace(*urlWindow_, window, window.config(), "UrlWindow", OwnedPlace::Middle);
+  KeepOwnedWindowPlace(*versionWindow_, window, window.config(), "VersionWindow", OwnedPlace::Middle);
   connect(urlWindow_, &UrlWindow::urlChosen, this, [this](const QString& url) {
     window_.RunCommand([this, url] {
       // While another fetch waits the import would be refused: keep the

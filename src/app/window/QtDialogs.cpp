@@ -4,6 +4,7 @@
 #include "app/window/StatusLine.h"
 #include "document/ProductInfo.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
@@ -17,8 +18,15 @@ QString MessageText(std::string_view text) {
 QtDialogs::QtDialogs(QWidget* parent, MessagePanel& messages, StatusLine& status, PasswordPrompt password)
     : parent_(parent), messages_(messages), status_(status), password_(std::move(password)) {}
 
+QWidget* QtDialogs::Owner() const {
+  QWidget* active = QApplication::activeWindow();
+  for (const QWidget* window = active; window; window = window->parentWidget())
+    if (window == parent_) return active;
+  return parent_;
+}
+
 Answer QtDialogs::Ask(const Question& question) {
-  QMessageBox box(parent_);
+  QMessageBox box(Owner());
   box.setWindowTitle(MessageText(question.title));
   box.setText(MessageText(question.text));
   switch (question.icon) {
@@ -38,7 +46,7 @@ Answer QtDialogs::Ask(const Question& question) {
 }
 
 void QtDialogs::Notify(std::string_view text) {
-  QMessageBox::information(parent_, QString::fromUtf8(kProductName), MessageText(text));
+  QMessageBox::information(Owner(), QString::fromUtf8(kProductName), MessageText(text));
 }
 
 void QtDialogs::Log(std::string_view line) { messages_.Log(MessageText(line)); }

@@ -29,6 +29,11 @@ class QtDialogs : public Dialogs {
   std::optional<std::string> AskPassword() override;
 
  private:
+  // The window a message box goes over: the program's window in front when
+  // it is `parent` or one of its windows (the FTP window, say), so that it
+  // is in front again when the box closes; `parent` otherwise.
+  QWidget* Owner() const;
+
   QWidget* parent_;
   MessagePanel& messages_;
   StatusLine& status_;

@@ -1,7 +1,7 @@
 #include "app/window/QuickSaveCommands.h"
 
 #include "app/config/AppConfig.h"
-#include "app/dialogs/WindowPlacement.h"
+#include "app/dialogs/OwnedWindowPlacement.h"
 #include "app/dialogs/TextInputDialog.h"
 #include "app/shell/ProjectBrowser.h"
 #include "app/shell/core/ProjectKind.h"
@@ -16,6 +16,7 @@
 namespace zt {
 
 QuickSaveCommands::QuickSaveCommands(MainWindow& window) : window_(window), browser_(new ProjectBrowser(&window)) {
+  KeepOwnedWindowPlace(*browser_, window, window.config(), "ProjectBrowser", OwnedPlace::Middle);
   QObject::connect(browser_, &ProjectBrowser::entryClicked, browser_,
                    [this] { window_.RunCommand([this] { listClick(); }); });
   QObject::connect(browser_, &ProjectBrowser::openRequested, browser_,
@@ -45,10 +46,6 @@ void QuickSaveCommands::ESaveExecute() {
 
 void QuickSaveCommands::EOpenExecute() {
   browser_->Fill(ListQuickSaves(Folder()));
-  if (!browser_->isVisible()) {
-    browser_->adjustSize();
-    CentreOnScreen(*browser_);
-  }
   browser_->show();
   browser_->raise();
   browser_->activateWindow();

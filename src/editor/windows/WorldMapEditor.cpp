@@ -31,9 +31,10 @@ std::optional<CellPos> WorldCellAt(QPoint pointer) {
   return cell;
 }
 
+// A window of its parent, which it stays above.
 WorldMapEditor::WorldMapEditor(DocumentEditor& editor, const PatternImage& pattern, WorldMapPicture& picture,
                                PicturePath picturePath, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), editor_(editor), doc_(editor.document()), pattern_(pattern), picture_(picture),
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint), editor_(editor), doc_(editor.document()), pattern_(pattern), picture_(picture),
       picturePath_(std::move(picturePath)), dialogs_(dialogs),
       frame_(kAreaWidth, kAreaHeight, QImage::Format_RGB32) {
   setObjectName("WorldMapEditor");

@@ -1,5 +1,6 @@
 #include "net/windows/UrlWindow.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,7 +8,8 @@
 
 namespace zt {
 
-UrlWindow::UrlWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A window of its parent, which it stays above.
+UrlWindow::UrlWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName("URLForm");
   setWindowTitle("HTMLファイルのURLを入力してください");
   auto* note = new QLabel("他の人が作ったものは無断で使わないようにしましょう。", this);
@@ -17,13 +19,20 @@ UrlWindow::UrlWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   ok_ = new QPushButton("&OK", this);
   ok_->setObjectName("Button1");
   ok_->setDefault(true);
+  cancel_ = new QPushButton("キャンセル", this);
+  cancel_->setObjectName("Button2");
   connect(ok_, &QPushButton::clicked, this, &UrlWindow::Button1Click);
   connect(edit_, &QLineEdit::returnPressed, this, &UrlWindow::Button1Click);
+  connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
 
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(note);
   layout->addWidget(edit_);
-  layout->addWidget(ok_, 0, Qt::AlignRight);
+  layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

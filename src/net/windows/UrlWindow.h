@@ -18,6 +18,8 @@ class UrlWindow : public QWidget {
   void Present();
   QLineEdit& edit() { return *edit_; }
   QPushButton& okButton() { return *ok_; }
+  // "キャンセル": the window hides; nothing is read.
+  QPushButton& cancelButton() { return *cancel_; }
 
  signals:
   // "&OK": the window has hidden itself; the address as typed.
@@ -28,6 +30,7 @@ class UrlWindow : public QWidget {
 
   QLineEdit* edit_;
   QPushButton* ok_;
+  QPushButton* cancel_;
 };
 
 } // namespace zt

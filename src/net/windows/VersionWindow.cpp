@@ -15,7 +15,8 @@ QString FromShiftJis(const std::string& text) { return QString::fromStdString(Ut
 
 } // namespace
 
-VersionWindow::VersionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A window of its parent, which it stays above.
+VersionWindow::VersionWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName("VersionForm");
   setWindowTitle("最新バージョンとその他");
   auto* caption = new QLabel("最新バージョン", this);

@@ -41,7 +41,7 @@ ScriptConsole::ScriptConsole(DocumentEditor& editor, MapViewHooks hooks, QWidget
       host_(editor, std::move(hooks), *desktop_),
       memo1_(new QPlainTextEdit),
       button1_(new QPushButton(kRunCaption)) {
-  setWindowFlag(Qt::Window);
+  setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint); // a window of its parent, which it stays above
   setWindowTitle("Exec");
 
   QMenu* file = menuBar()->addMenu("ファイル(&F)");
