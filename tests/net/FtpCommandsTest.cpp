@@ -172,14 +172,19 @@ TEST_P(FtpWindowUpload, PublishesThePageAndItsPictures) {
   EXPECT_EQ(Row("old.txt").text(1), "3B");
   EXPECT_EQ(Row("old.txt").text(2), ".txt");
 
-  // The checklist: the document's pictures checked, the archive not.
+  // The checklist: the document's pictures checked; the archive, which is
+  // not in the page folder, greyed with the reason.
   QListWidget& checklist = ftp.checklist();
-  const std::vector<std::pair<std::string, bool>> entries = {
-      {"title.gif", true}, {"gameover.gif", true}, {"ending.gif", true}, {"pattern.gif", true}, {"zc_c.zip", false}};
+  const std::vector<std::pair<std::string, bool>> entries = {{"title.gif", true},
+                                                             {"gameover.gif", true},
+                                                             {"ending.gif", true},
+                                                             {"pattern.gif", true},
+                                                             {"zc_c.zip（HTMLフォルダにありません）", false}};
   ASSERT_EQ(checklist.count(), static_cast<int>(entries.size()));
   for (int i = 0; i < checklist.count(); ++i) {
     EXPECT_EQ(checklist.item(i)->text().toStdString(), entries[static_cast<std::size_t>(i)].first);
     EXPECT_EQ(checklist.item(i)->checkState() == Qt::Checked, entries[static_cast<std::size_t>(i)].second);
+    EXPECT_EQ(checklist.item(i)->flags().testFlag(Qt::ItemIsEnabled), i < 4);
   }
   // A double-click on an entry opens the local file.
   emit checklist.itemDoubleClicked(checklist.item(0));
@@ -222,6 +227,42 @@ TEST_P(FtpWindowUpload, PublishesThePageAndItsPictures) {
 
 INSTANTIATE_TEST_SUITE_P(PlainAndTls, FtpWindowUpload, ::testing::Bool(),
                          [](const auto& mode) { return std::string(mode.param ? "Tls" : "Plain"); });
+
+// A companion file is offered only when it is in the page folder; one that
+// goes missing before the upload is reported in words of the program.
+TEST_F(FtpCommandsTest, CompanionFilesAreOfferedOnlyWhenThere) {
+  home.Write("html/zc_c.zip", "PK archive");
+  std::filesystem::remove(home.file("html/ending.gif"));
+  OpenFtpWindow();
+  FtpWindow& ftp = Ftp();
+  QListWidget& checklist = ftp.checklist();
+  ASSERT_EQ(checklist.count(), 5);
+  EXPECT_EQ(checklist.item(2)->text().toStdString(), "ending.gif（HTMLフォルダにありません）");
+  EXPECT_FALSE(checklist.item(2)->flags().testFlag(Qt::ItemIsEnabled));
+  EXPECT_EQ(checklist.item(2)->toolTip().toStdString(), home.dir() + "html/ending.gif");
+  EXPECT_EQ(checklist.item(4)->text().toStdString(), "zc_c.zip");
+  EXPECT_TRUE(checklist.item(4)->flags().testFlag(Qt::ItemIsUserCheckable));
+  EXPECT_EQ(checklist.item(4)->checkState(), Qt::Unchecked);
+  checklist.item(4)->setCheckState(Qt::Checked);
+  const std::vector<UploadChoice> chosen = {
+      {"title.gif", true}, {"gameover.gif", true}, {"ending.gif", false}, {"pattern.gif", true}, {"zc_c.zip", true}};
+  EXPECT_EQ(ftp.Choices(), chosen);
+
+  ftp.pageName().setText("index.html");
+  QTest::mouseClick(&Child<QPushButton>(ftp, "Button1"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.notices.empty()) << dialogs.notices.front();
+  EXPECT_EQ(root.Read("www/zc_c.zip"), "PK archive");
+  EXPECT_FALSE(root.Exists("www/ending.gif"));
+
+  std::filesystem::remove(home.file("html/title.gif"));
+  QTest::mouseClick(&Child<QPushButton>(ftp, "Button1"), Qt::LeftButton);
+  ASSERT_EQ(dialogs.notices.size(), 1u);
+  EXPECT_EQ(dialogs.notices[0].rfind(std::string(kFtpCannotAccess) + "\nファイルを開けません: " + home.dir() +
+                                         "html/title.gif (ファイルまたはフォルダが存在しません)\n",
+                                     0),
+            0u)
+      << dialogs.notices[0];
+}
 
 TEST_F(FtpCommandsTest, BrowseMakeAFolderDeleteAndDownload) {
   root.Write("www/pic.GIF", "GIF89a remote");

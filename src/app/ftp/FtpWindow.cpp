@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,12 @@
 #include <QVBoxLayout>
 
 namespace zt {
+namespace {
+
+constexpr int kNameRole = Qt::UserRole; // a checklist entry's file name
+constexpr const char* kNotInPageFolder = "（HTMLフォルダにありません）";
+
+} // namespace
 
 // A window of its parent, which it stays above.
 FtpWindow::FtpWindow(FtpWindowServices services, QWidget* parent)
@@ -73,7 +80,7 @@ void FtpWindow::BuildControls() {
   leftLayout->addWidget(send);
   connect(send, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
   connect(upfile_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    services_.openLocal(services_.uploadRequest().htmlDir + item->text().toStdString());
+    services_.openLocal(services_.uploadRequest().htmlDir + item->data(kNameRole).toString().toStdString());
   });
 
   listView1_ = new QTreeWidget(splitter);
@@ -131,7 +138,38 @@ void FtpWindow::Guard(const std::function<void()>& handler) {
   }
 }
 
-void FtpWindow::PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings) {
+void FtpWindow::FillChecklist(const StageDocument& doc, const std::string& pageFolder) {
+  upfile_->clear();
+  for (const UploadChoice& choice : CompanionFiles(doc)) {
+    const QString name = QString::fromStdString(choice.name);
+    const QString path = QString::fromStdString(pageFolder + choice.name);
+    auto* item = new QListWidgetItem(name, upfile_);
+    item->setData(kNameRole, name);
+    item->setToolTip(path);
+    if (QFileInfo(path).isFile()) {
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(choice.checked ? Qt::Checked : Qt::Unchecked);
+      continue;
+    }
+    // Offered only when it is there to be sent.
+    item->setText(name + QString::fromUtf8(kNotInPageFolder));
+    item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
+    item->setCheckState(Qt::Unchecked);
+  }
+}
+
+std::vector<UploadChoice> FtpWindow::Choices() const {
+  std::vector<UploadChoice> choices;
+  for (int i = 0; i < upfile_->count(); ++i) {
+    const QListWidgetItem* item = upfile_->item(i);
+    const bool chosen = (item->flags() & Qt::ItemIsEnabled) && item->checkState() == Qt::Checked;
+    choices.push_back({item->data(kNameRole).toString().toStdString(), chosen});
+  }
+  return choices;
+}
+
+void FtpWindow::PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings,
+                                 const std::string& pageFolder) {
   if (client_.busy()) throw FtpError(kFtpBusy); // the window stays as the running operation needs it
   listView1_->clear();
   client_.userName = settings.userName;
@@ -141,12 +179,7 @@ void FtpWindow::PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSe
   client_.passive = settings.passive;
   client_.tls = settings.tls;
   client_.SetConnected(true);
-  upfile_->clear();
-  for (const UploadChoice& choice : CompanionFiles(doc)) {
-    auto* item = new QListWidgetItem(QString::fromStdString(choice.name), upfile_);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(choice.checked ? Qt::Checked : Qt::Unchecked);
-  }
+  FillChecklist(doc, pageFolder);
   client_.SetCurrentDirectory(settings.current);
   ListAgain();
   label1_->setText(QString::fromStdString(settings.server + " " + settings.userName));
@@ -176,9 +209,7 @@ void FtpWindow::ShowRows() {
 void FtpWindow::Button1Click() {
   FtpUploadRequest request = services_.uploadRequest();
   request.pageName = edit1_->text().toStdString();
-  request.choices.clear();
-  for (int i = 0; i < upfile_->count(); ++i)
-    request.choices.push_back({upfile_->item(i)->text().toStdString(), upfile_->item(i)->checkState() == Qt::Checked});
+  request.choices = Choices();
   RunFtpUpload(client_, services_.document(), request);
   ListAgain();
   SetStatus(kFtpUploadRunDone);

@@ -48,7 +48,10 @@ class FtpWindow : public QWidget {
 
   // Connects (unless still connected), fills the checklist, changes to the
   // stored folder and lists it. Throws FtpError; the window is not shown.
-  void PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings);
+  // A companion file missing from `pageFolder` (ending in "/") is listed
+  // greyed, with the reason, and cannot be chosen.
+  void PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings,
+                        const std::string& pageFolder);
 
   void Button1Click();
   void ListView1DblClick();
@@ -61,6 +64,8 @@ class FtpWindow : public QWidget {
   const FtpListingRows& rows() const { return rows_; }
   QLineEdit& pageName() { return *edit1_; }
   QListWidget& checklist() { return *upfile_; }
+  // What the checklist offers: the files' names, and whether each is chosen.
+  std::vector<UploadChoice> Choices() const;
   QString statusText() const;
 
  protected:
@@ -68,6 +73,7 @@ class FtpWindow : public QWidget {
 
  private:
   void BuildControls();
+  void FillChecklist(const StageDocument& doc, const std::string& pageFolder);
   void BindClientEvents();
   void ShowRows();
   void SetStatus(const std::string& text);

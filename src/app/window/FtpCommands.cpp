@@ -62,7 +62,7 @@ void FtpCommands::FTP2Click() {
   splash.show();
   splash.SetGauge(50);
   try {
-    ftpWindow_->PrepareFtpWindow(window_.document(), settings);
+    ftpWindow_->PrepareFtpWindow(window_.document(), settings, config.Read(keys::kHtmlDir));
   } catch (const FtpError& e) {
     throw std::runtime_error(e.FullText());
   }
