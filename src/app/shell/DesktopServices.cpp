@@ -12,4 +12,8 @@ QUrl DesktopTarget(const QString& target, const QString& folder) {
   return QUrl::fromLocalFile(QDir::cleanPath(QDir(folder).absoluteFilePath(target)));
 }
 
+std::string TargetText(const QUrl& target) {
+  return (target.isLocalFile() ? target.toLocalFile() : target.toString()).toStdString();
+}
+
 } // namespace zt

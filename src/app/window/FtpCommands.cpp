@@ -6,10 +6,11 @@
 #include "app/dialogs/TextInputDialog.h"
 #include "app/ftp/FtpSettingsWindow.h"
 #include "app/ftp/FtpWindow.h"
-#include "app/shell/DesktopServices.h"
 #include "app/window/CommandTable.h"
 #include "app/window/MainWindow.h"
 #include "net/core/FtpError.h"
+
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -25,7 +26,7 @@ FtpCommands::FtpCommands(MainWindow& window) : QObject(&window), window_(window)
   };
   services.askText = [&window](const QString& prompt) { return window.textInput().Ask(prompt); };
   services.openLocal = [&window](const std::string& path) {
-    window.desktop().Open(QUrl::fromLocalFile(QString::fromStdString(path)));
+    window.OpenWithDesktop(QUrl::fromLocalFile(QString::fromStdString(path)));
   };
   services.document = [&window]() -> const StageDocument& { return window.document(); };
   services.uploadRequest = [&window] {

@@ -2,6 +2,7 @@
 
 #include "app/config/AppConfig.h"
 #include "app/shell/DesktopServices.h"
+#include "app/shell/core/OpenFailure.h"
 #include "app/window/CommandTable.h"
 #include "app/window/MainWindow.h"
 #include "formats/PathText.h"
@@ -10,6 +11,9 @@
 #include <QMenu>
 
 namespace zt {
+
+HelpCommands::HelpCommands(MainWindow& window)
+    : window_(window), manual_([&window](const std::string& text) { window.dialogs().Notify(text); }) {}
 
 void HelpCommands::Bind(CommandTable& commands) {
   commands.Bind(Command::N20, [this] { N20Click(); });
@@ -29,7 +33,7 @@ void HelpCommands::BuildLinksMenu(QMenu& menu) {
 
 void HelpCommands::Open(const std::string& target) {
   const QString folder = QString::fromStdString(window_.config().programFolder());
-  window_.desktop().Open(DesktopTarget(QString::fromStdString(target), folder));
+  window_.OpenWithDesktop(DesktopTarget(QString::fromStdString(target), folder));
 }
 
 void HelpCommands::OpenManual(const char* page) {
@@ -38,7 +42,16 @@ void HelpCommands::OpenManual(const char* page) {
     window_.dialogs().Notify("ヘルプファイルが見つかりません: " + path);
     return;
   }
-  Open(path);
+  window_.desktop().Open(QUrl::fromLocalFile(QString::fromStdString(path)),
+                         [this, path](const std::string& reason) { ShowManualInOwnWindow(path, reason); });
+}
+
+void HelpCommands::ShowManualInOwnWindow(const std::string& path, const std::string& desktopReason) {
+  try {
+    manual_.Show(path);
+  } catch (const std::exception& e) {
+    window_.dialogs().Notify(OpenFailureMessage(path, desktopReason + "\r\n" + e.what()));
+  }
 }
 
 void HelpCommands::N20Click() { Open(window_.config().Read(keys::kSupportUrl)); }

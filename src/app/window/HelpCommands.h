@@ -1,8 +1,12 @@
 #pragma once
 // The help menu's manual, keyword index, support page and readme, and the
-// links menu read from "link.txt": each opens in the desktop's application.
+// links menu read from "link.txt": each opens in the desktop's application,
+// and a failure to open one is shown with the target and the reason. The
+// manual that the desktop's browser cannot show opens in a Chromium window
+// of its own.
 
 #include "app/shell/core/LinkList.h"
+#include "app/window/ManualWindow.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +26,7 @@ inline constexpr const char* kLinkFile = "link.txt";
 
 class HelpCommands {
  public:
-  explicit HelpCommands(MainWindow& window) : window_(window) {}
+  explicit HelpCommands(MainWindow& window);
 
   void Bind(CommandTable& commands);
   // Reads "link.txt" and lists its links in the menu; done once, at start-up.
@@ -39,14 +43,17 @@ class HelpCommands {
   void GotoLink(std::size_t k);
 
   const std::vector<Link>& links() const { return links_; }
+  ManualWindow& manualWindow() { return manual_; }
 
  private:
   void Open(const std::string& target);
   // A page of the manual; a missing manual is reported.
   void OpenManual(const char* page);
+  void ShowManualInOwnWindow(const std::string& path, const std::string& desktopReason);
 
   MainWindow& window_;
   std::vector<Link> links_;
+  ManualWindow manual_;
 };
 
 } // namespace zt

@@ -14,6 +14,7 @@
 #include "app/pages/HtmlSourcePage.h"
 #include "app/pages/TextMapPage.h"
 #include "app/shell/QtDesktopServices.h"
+#include "app/shell/core/OpenFailure.h"
 #include "app/settings/SettingsPage.h"
 #include "app/window/AccessoryWindows.h"
 #include "app/window/AutoRefresh.h"
@@ -244,7 +245,7 @@ void MainWindow::BuildPages() {
 void MainWindow::BuildDocks() {
   addDockWidget(Qt::BottomDockWidgetArea, messages_);
   connect(messages_, &QDockWidget::visibilityChanged, this, [this] { RedrawMap(); });
-  relatedFiles_ = new RelatedFilesPanel(*desktop_, this);
+  relatedFiles_ = new RelatedFilesPanel([this](const QUrl& target) { OpenWithDesktop(target); }, this);
   addDockWidget(Qt::RightDockWidgetArea, relatedFiles_);
   relatedFiles_->hide();
   statusBar()->addWidget(status_, 1);
@@ -475,6 +476,12 @@ void MainWindow::RecolourPattern() {
 }
 
 void MainWindow::AddRecentFile(const std::string& path) { recentFiles_->Add(path); }
+
+void MainWindow::OpenWithDesktop(const QUrl& target) {
+  desktop_->Open(target, [this, text = TargetText(target)](const std::string& reason) {
+    dialogs_->Notify(OpenFailureMessage(text, reason));
+  });
+}
 
 void MainWindow::RunCommand(const std::function<void()>& command) {
   try {

@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QTimer;
+class QUrl;
 
 namespace zt {
 
@@ -70,6 +71,9 @@ class MainWindow : public QMainWindow {
   Dialogs& dialogs() { return *dialogs_; }
   FilePicker& files() { return *files_; }
   DesktopServices& desktop() { return *desktop_; }
+  // Opens a file, folder or address with the desktop's application; a
+  // failure is shown with the target and the reason.
+  void OpenWithDesktop(const QUrl& target);
   // The one text input dialog, shared by quick save and the FTP window.
   TextInputDialog& textInput() { return *textInput_; }
   QuickSaveCommands& quickSave() { return *quickSave_; }

@@ -2,7 +2,6 @@
 
 #include "app/config/AppConfig.h"
 #include "app/dialogs/OwnedWindowPlacement.h"
-#include "app/shell/DesktopServices.h"
 #include "app/window/CommandTable.h"
 #include "app/window/FileCommands.h"
 #include "app/window/MainWindow.h"
@@ -14,6 +13,8 @@
 #include "net/windows/UrlLinkLabel.h"
 #include "net/windows/UrlWindow.h"
 #include "net/windows/VersionWindow.h"
+
+#include <QUrl>
 
 namespace zt {
 
@@ -34,7 +35,7 @@ NetCommands::NetCommands(MainWindow& window)
     });
   });
   connect(&versionWindow_->downloadLink(), &UrlLinkLabel::clicked, this,
-          [this](const QString& target) { window_.desktop().Open(QUrl::fromUserInput(target)); });
+          [this](const QString& target) { window_.OpenWithDesktop(QUrl::fromUserInput(target)); });
 }
 
 void NetCommands::Bind() {

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QMimeDatabase>
 
+#include <utility>
+
 namespace zt {
 namespace {
 
@@ -24,8 +26,8 @@ QIcon IconFor(const QFileInfo& info) {
 
 } // namespace
 
-RelatedFilesPanel::RelatedFilesPanel(DesktopServices& desktop, QWidget* parent)
-    : QDockWidget(QString::fromUtf8("関連ファイル"), parent), desktop_(desktop) {
+RelatedFilesPanel::RelatedFilesPanel(std::function<void(const QUrl&)> open, QWidget* parent)
+    : QDockWidget(QString::fromUtf8("関連ファイル"), parent), open_(std::move(open)) {
   setObjectName("efilewin");
   list_ = new QListWidget(this);
   list_->setObjectName("Efiles");
@@ -56,7 +58,7 @@ void RelatedFilesPanel::EfilesDblClick() {
   const QList<QListWidgetItem*> chosen = list_->selectedItems();
   const QString target =
       chosen.isEmpty() ? QString::fromStdString(imageFolder_) : chosen.front()->data(Qt::UserRole).toString();
-  desktop_.Open(DesktopTarget(target, QString()));
+  open_(DesktopTarget(target, QString()));
 }
 
 bool RelatedFilesPanel::eventFilter(QObject* watched, QEvent* event) {

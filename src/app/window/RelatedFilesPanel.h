@@ -5,7 +5,9 @@
 // is selected.
 
 #include <QDockWidget>
+#include <QUrl>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,11 @@ class QListWidget;
 
 namespace zt {
 
-class DesktopServices;
-
 class RelatedFilesPanel : public QDockWidget {
   Q_OBJECT
  public:
-  RelatedFilesPanel(DesktopServices& desktop, QWidget* parent);
+  // `open` opens a file or folder with the desktop's application.
+  RelatedFilesPanel(std::function<void(const QUrl&)> open, QWidget* parent);
 
   // Full paths, in order; missing files are listed without an icon.
   void SetFiles(const std::vector<std::string>& paths, const std::string& imageFolder);
@@ -32,7 +33,7 @@ class RelatedFilesPanel : public QDockWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  DesktopServices& desktop_;
+  std::function<void(const QUrl&)> open_;
   QListWidget* list_;
   std::string imageFolder_;
 };

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -70,8 +69,9 @@ void TestPlayCommands::SavePage(const std::string& path, const StartOverride& st
 }
 
 bool TestPlayCommands::OpenWithDesktop(const std::string& path) {
-  const QString absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
+  // A desktop that cannot show the page says so later, with the reason.
+  window_.OpenWithDesktop(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
+  return true;
 }
 
 bool TestPlayCommands::StartProgram(const std::string& program, const std::string& argument) {

@@ -1,6 +1,10 @@
 #include "app/window/MainWindowFixture.h"
 
 #include "app/shell/DesktopServices.h"
+#include "app/shell/QtDesktopServices.h"
+#include "app/shell/core/OpenFailure.h"
+#include "app/testplay/EventWait.h"
+#include "app/testplay/ScriptedBrowser.h"
 #include "app/window/CommandTable.h"
 #include "app/window/HelpCommands.h"
 #include "app/window/RelatedFilesPanel.h"
@@ -15,6 +19,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <optional>
 
 namespace zt::test {
 namespace {
@@ -93,11 +98,85 @@ TEST_F(HelpCommandsTest, TheShippedLinksFileListsTheManualAndThePageFolder) {
   }
 }
 
+// The desktop cannot show the manual (its browser refuses to run, say): it
+// shows in the editor's own Chromium window, a second page in the same one.
+TEST_F(HelpCommandsTest, TheManualShowsInItsOwnWindowWhenTheDesktopCannotShowIt) {
+  ShipManual();
+  Window();
+  ScriptedBrowser browser;
+  window->helpCommands().manualWindow().UseBrowser(browser);
+  desktop.failWith = "ブラウザが起動できません";
+  Trigger(Command::Help2);
+  Trigger(Command::SearchforHelpOn1);
+  EXPECT_EQ(browser.calls, (std::vector<std::string>{"open " + home.file("help/index.htm"),
+                                                     "navigate " + home.file("help/keywords.htm")}));
+  EXPECT_TRUE(dialogs.notices.empty());
+
+  // That window closed and no browser at all: the failure is told in full.
+  browser.Close(window->helpCommands().manualWindow());
+  browser.refuseWith = "ブラウザが見つかりません";
+  Trigger(Command::Help2);
+  ASSERT_EQ(dialogs.notices.size(), 1u);
+  EXPECT_EQ(dialogs.notices[0], "開けませんでした: " + home.file("help/index.htm") +
+                                    "\r\nブラウザが起動できません\r\nブラウザが見つかりません");
+}
+
+// Links, the readme, the support page and the related files that cannot be
+// opened are told with what and why.
+TEST_F(HelpCommandsTest, AFailureToOpenIsToldWithTheTargetAndTheReason) {
+  WriteTextLines(home.file("link.txt"), {"Site", "https://a.example/"});
+  Window();
+  NewDocument(StageType::OneStage);
+  desktop.failWith = "理由";
+  window->commands().linksMenu()->actions().at(0)->trigger();
+  Trigger(Command::ReadmetxtR1);
+  window->relatedFiles().EfilesDblClick();
+  EXPECT_EQ(dialogs.notices, (std::vector<std::string>{"開けませんでした: https://a.example/\r\n理由",
+                                                       "開けませんでした: " + home.file("readme.txt") + "\r\n理由",
+                                                       "開けませんでした: " + home.dir() + "html\r\n理由"}));
+}
+
+// The desktop's opener stands in as a script: its exit code says whether an
+// application took the target.
+TEST(QtDesktopServicesTest, TheOpenersExitCodeTellsAFailure) {
+  TempDir programs;
+  const struct {
+    const char* script; // empty: no such program
+    std::optional<std::string> reason;
+  } cases[] = {
+      {"#!/bin/sh\n[ \"$1\" = /srv/page.htm ] && exit 0\nexit 9\n", std::nullopt},
+      {"#!/bin/sh\nexit 4\n", OpenerFailureReason(4)},
+      {"#!/bin/sh\nexit 2\n", std::string("ファイルまたはフォルダが存在しません。")},
+      {"", std::string(kOpenerNotStarted)},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string opener = programs.file("opener" + std::to_string(n++));
+    if (*c.script) {
+      programs.Write(opener.substr(programs.dir().size()), c.script);
+      std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    }
+    QtDesktopServices desktop(QString::fromStdString(opener));
+    std::optional<std::string> reason;
+    desktop.Open(QUrl::fromLocalFile("/srv/page.htm"), [&](const std::string& why) { reason = why; });
+    ASSERT_TRUE(WaitUntil([&] { return reason || desktop.running() == 0; })) << c.script;
+    WaitUntil([&] { return reason.has_value(); }, c.reason ? 30000 : 0);
+    EXPECT_EQ(reason, c.reason) << c.script;
+  }
+}
+
+TEST(OpenFailure, ReasonsForTheOpenersExitCodes) {
+  EXPECT_EQ(OpenerFailureReason(3), "開くために必要なプログラムが見つかりません。");
+  EXPECT_EQ(OpenerFailureReason(4), "開くためのプログラム（ブラウザなど）が起動できないか、途中で終了しました。");
+  EXPECT_EQ(OpenerFailureReason(-1), "開くためのプログラムが終了コード -1 で終わりました。");
+  EXPECT_EQ(OpenFailureMessage("/a/b.htm", "理由"), "開けませんでした: /a/b.htm\r\n理由");
+}
+
 // The panel on its own, clicked as a user clicks: a press and release, and
 // for a double click a second press that arrives as a double click.
 class RelatedFilesTest : public ::testing::Test {
  protected:
-  RelatedFilesTest() : panel(desktop, nullptr) {
+  RelatedFilesTest() : panel([this](const QUrl& target) { desktop.Open(target, nullptr); }, nullptr) {
     std::filesystem::create_directories(folder.file("html"));
     folder.Write("html/title.gif", "GIF89a");
     panel.SetFiles({folder.file("html/title.gif"), folder.file("html/missing.gif")}, folder.dir() + "html/");
