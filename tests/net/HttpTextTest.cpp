@@ -33,7 +33,7 @@ TEST(FetchedBodyToText, Table) {
 
 TEST(HttpMessages, ErrorAndTimeoutTexts) {
   EXPECT_EQ(SocketErrorMessage(111, SocketPhase::Connecting), "エラーコード : 111\r\nサーバーに接続できませんでした。");
-  EXPECT_EQ(SocketErrorMessage(2, SocketPhase::Lookup), "エラーコード : 2\r\n");
+  EXPECT_EQ(SocketErrorMessage(2, SocketPhase::Lookup), "エラーコード : 2\r\nサーバーが見つかりませんでした。");
   const std::pair<SocketPhase, const char*> phases[] = {
       {SocketPhase::General, "予期しないエラーメッセージが発生しました。"},
       {SocketPhase::Sending, "サーバーに送信要求しようとしたときエラーが発生しました。"},

@@ -150,11 +150,17 @@ TEST_F(NetCommandsTest, TheVersionCheckFillsTheVersionWindow) {
   ASSERT_EQ(table.rowCount(), 2);
   EXPECT_EQ(table.item(0, 0)->text().toStdString(), "second"); // the last pair on top
   EXPECT_EQ(table.item(1, 1)->text().toStdString(), "1");
+  // The table is to be read: a key typed into a cell changes nothing.
+  table.setCurrentCell(0, 1);
+  table.setFocus();
+  QTest::keyClicks(&table, "x");
+  QTest::keyClick(&table, Qt::Key_Return);
+  EXPECT_EQ(table.item(0, 1)->text().toStdString(), "2");
   QTest::mouseClick(&version.downloadLink(), Qt::LeftButton);
   ASSERT_EQ(desktop.opened.size(), 1u);
   EXPECT_EQ(desktop.opened[0].toString().toStdString(), "http://127.0.0.1/dl.zip");
 
-  // The program's own version is no news; a failed check empties the window.
+  // The program's own version is no news.
   site.Write("version.txt", "The Newest\n2.56\nu\n");
   dialogs.notices.clear();
   Trigger(Command::N6);
@@ -162,17 +168,17 @@ TEST_F(NetCommandsTest, TheVersionCheckFillsTheVersionWindow) {
   EXPECT_EQ(table.rowCount(), 1);
   EXPECT_EQ(table.item(0, 0), nullptr);
 
+  // A failed check says why and opens no window; the window keeps the last check.
+  version.hide();
   QTcpServer closed;
   closed.listen(QHostAddress::LocalHost);
   config->Write(keys::kVersionUrl, "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/v.txt");
   closed.close();
   Trigger(Command::N6);
   EXPECT_EQ(dialogs.notices, (std::vector<std::string>{"エラーコード : 111\r\nサーバーに接続できませんでした。"}));
-  EXPECT_EQ(Text(version.newestLabel()), "");
-  EXPECT_EQ(Text(version.noteLabel()), "- ver. : ");
-  EXPECT_EQ(version.downloadLink().target(), "");
-  QTest::mouseClick(&version.downloadLink(), Qt::LeftButton);
-  EXPECT_EQ(desktop.opened.size(), 1u);
+  EXPECT_FALSE(version.isVisible());
+  EXPECT_EQ(Text(version.newestLabel()), "2.56");
+  EXPECT_EQ(version.downloadLink().target(), "u");
 }
 
 } // namespace

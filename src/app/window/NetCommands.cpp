@@ -65,17 +65,19 @@ bool NetCommands::FetchUrlToFile(const std::string& url, const std::string& path
 }
 
 void NetCommands::N6Click() {
-  CheckLatestVersion();
-  versionWindow_->Present();
+  if (CheckLatestVersion()) versionWindow_->Present();
 }
 
-void NetCommands::CheckLatestVersion() {
+bool NetCommands::CheckLatestVersion() {
   const FetchResult result = http_.GetUrlText(window_.config().Read(keys::kVersionUrl));
-  if (!result.ok) window_.dialogs().Notify(result.error);
-  if (result.refused) return; // the window keeps the last check
+  if (!result.ok) {
+    window_.dialogs().Notify(result.error);
+    return false;
+  }
   const VersionInfo info = ReadVersionFile(result.text);
   if (AnnouncesOtherVersion(info, kVersionText)) window_.dialogs().Notify("最新バージョンが出ています。");
   versionWindow_->ShowVersion(info);
+  return true;
 }
 
 } // namespace zt

@@ -28,8 +28,12 @@ class NetCommands : public QObject {
   void GetFromNetExecute();
   // The URL window's "&OK": the typed address is read as an untitled page.
   void ImportPageFromUrl(const std::string& url);
+  // The version check; the version window opens only after a fetch that
+  // worked.
   void N6Click();
-  void CheckLatestVersion();
+  // False (the user has been told why) when the version file could not be
+  // fetched; the version window then keeps what it showed.
+  bool CheckLatestVersion();
   // The reader's picture fetch during an import; a failure is shown.
   bool FetchUrlToFile(const std::string& url, const std::string& path);
 

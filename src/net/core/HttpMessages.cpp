@@ -11,7 +11,7 @@ const char* PhaseText(SocketPhase phase) {
     case SocketPhase::Connecting: return "サーバーに接続できませんでした。";
     case SocketPhase::Disconnecting: return "サーバーとの接続を切断中にエラーが発生しました。";
     case SocketPhase::Accepting: return "サーバーに接続を拒否されました。";
-    case SocketPhase::Lookup: return "";
+    case SocketPhase::Lookup: return "サーバーが見つかりませんでした。";
   }
   return "";
 }

@@ -8,8 +8,7 @@ namespace zt {
 // Where in a fetch a socket error happened.
 enum class SocketPhase { General, Sending, Receiving, Connecting, Disconnecting, Accepting, Lookup };
 
-// "エラーコード : " + code + CR LF + the text of the phase (nothing for a
-// failed name lookup).
+// "エラーコード : " + code + CR LF + the text of the phase.
 std::string SocketErrorMessage(int code, SocketPhase phase);
 
 // The message of a time-out in fetch state 1 (looking up), 2 (connecting),

@@ -28,6 +28,7 @@ VersionWindow::VersionWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   table_->setColumnWidth(0, 150);
   table_->setColumnWidth(1, 188);
   table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers); // what the site says, to read
   table_->horizontalHeader()->setStretchLastSection(true);
 
   auto* layout = new QGridLayout(this);
