@@ -5,6 +5,8 @@
 #include "BenchRatio.h"
 #include "document/StageGrid.h"
 #include "play/check/StageCheck.h"
+#include "play/core/InputLog.h"
+#include "play/core/PageKind.h"
 #include "play/core/PageScan.h"
 #include "play/core/PlayStage.h"
 #include "play/core/Simulation.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -75,6 +78,33 @@ void BM_Frame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Frame);
+
+// One frame of a replay and its hash, as the page's replay plays it: the
+// page and log named by ZT_REPLAY_PAGE and ZT_REPLAY_LOG (the browser
+// benchmark sets them), from the start of the page's first stage.
+void BM_Replay(benchmark::State& state) {
+  std::ifstream pageFile(std::getenv("ZT_REPLAY_PAGE"), std::ios::binary);
+  std::ifstream logFile(std::getenv("ZT_REPLAY_LOG"), std::ios::binary);
+  std::stringstream pageText;
+  std::stringstream logText;
+  pageText << pageFile.rdbuf();
+  logText << logFile.rdbuf();
+  const PageValues page = PageValuesFromHtml(pageText.str());
+  const PlayStage stage = BuildStage(page, PlayedStages(page).front());
+  const std::vector<Keys> keys = ParseInputLog(logText.str()).log.Expand();
+  int frames = 0;
+  for (auto _ : state) {
+    PlayState play = StartStage(stage);
+    frames = 0;
+    for (const Keys key : keys) {
+      if (play.outcome != Outcome::Playing) break;
+      Step(stage, play, key);
+      benchmark::DoNotOptimize(HashState(play));
+      ++frames;
+    }
+  }
+  state.counters["frames"] = frames;
+}
 
 void BM_StateCopy(benchmark::State& state) {
   const std::vector<Play> plays = SamplePlays();
@@ -159,6 +189,7 @@ void CheckerTable() {
 } // namespace
 
 int main(int argc, char** argv) {
+  if (std::getenv("ZT_REPLAY_PAGE") && std::getenv("ZT_REPLAY_LOG")) benchmark::RegisterBenchmark("BM_Replay", BM_Replay);
   const int status =
       zt::bench::RunInterleavedWithRatios(argc, argv, {{"BM_Frame", "BM_GridCopy"}, {"BM_StateCopy", "BM_GridCopy"}}, 5);
   // A filtered run times only the benchmarks it names.

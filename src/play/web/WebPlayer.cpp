@@ -8,7 +8,6 @@
 #include "play/core/PageKind.h"
 #include "play/core/Simulation.h"
 
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -21,7 +20,7 @@ struct Session {
   std::vector<int> stages;
   std::optional<PlayStage> stage;
   PlayState state;
-  char hash[17] = {};
+  std::uint64_t hash = 0; // of the state, as zp_hash_low computed it last
 };
 
 Session& TheSession() {
@@ -79,10 +78,32 @@ int zp_step(int keys) {
   return static_cast<int>(session.state.outcome);
 }
 
-const char* zp_hash() {
+// The state's hash in two halves, without text formatting on every frame:
+// zp_hash_low computes it and gives the low 32 bits, zp_hash_high the rest.
+unsigned zp_hash_low() {
   Session& session = TheSession();
-  std::snprintf(session.hash, sizeof session.hash, "%016llx", static_cast<unsigned long long>(HashState(session.state)));
-  return session.hash;
+  session.hash = HashState(session.state);
+  return static_cast<unsigned>(session.hash & 0xffffffffu);
+}
+
+unsigned zp_hash_high() { return static_cast<unsigned>(TheSession().hash >> 32); }
+
+// Plays up to `count` frames of keys from the session's state, stopping at
+// the stage's outcome, and writes each frame's hash as two 32-bit halves
+// (low, high) into `hashes`; returns the frames played. One call for a whole
+// replay, so that replays cost what the core costs.
+int zp_replay(const unsigned char* keys, int count, unsigned* hashes) {
+  Session& session = TheSession();
+  if (!session.stage) return 0;
+  int played = 0;
+  while (played < count && session.state.outcome == Outcome::Playing) {
+    Step(*session.stage, session.state, static_cast<Keys>(keys[played]));
+    const std::uint64_t hash = HashState(session.state);
+    hashes[2 * played] = static_cast<unsigned>(hash & 0xffffffffu);
+    hashes[2 * played + 1] = static_cast<unsigned>(hash >> 32);
+    ++played;
+  }
+  return played;
 }
 
 int zp_get(int field) {

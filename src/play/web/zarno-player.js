@@ -74,18 +74,41 @@
   };
   Core.prototype.step = function (keys) { return this.m._zp_step(keys); };
   Core.prototype.get = function (field) { return this.m._zp_get(field); };
-  Core.prototype.hash = function () { return this.m.UTF8ToString(this.m._zp_hash()); };
+  var HEX_BYTES = [];
+  for (var b = 0; b < 256; ++b) HEX_BYTES.push((b < 16 ? '0' : '') + b.toString(16));
+  function hex(low, high) {
+    return HEX_BYTES[high >>> 24] + HEX_BYTES[(high >>> 16) & 255] + HEX_BYTES[(high >>> 8) & 255] + HEX_BYTES[high & 255] +
+           HEX_BYTES[low >>> 24] + HEX_BYTES[(low >>> 16) & 255] + HEX_BYTES[(low >>> 8) & 255] + HEX_BYTES[low & 255];
+  }
+  // The state's hash as 16 hexadecimal digits.
+  Core.prototype.hash = function () {
+    var low = this.m._zp_hash_low();
+    return hex(low, this.m._zp_hash_high());
+  };
+  // Plays the frames in one call of the core; the hash after each frame.
+  Core.prototype.replay = function (frames) {
+    var m = this.m;
+    var keys = m._malloc(frames.length + 1);
+    var hashes = m._malloc(8 * frames.length + 8);
+    try {
+      m.HEAPU8.set(frames, keys);
+      var played = m._zp_replay(keys, frames.length, hashes);
+      var words = m.HEAPU32.subarray(hashes >>> 2, (hashes >>> 2) + 2 * played);
+      var list = new Array(played);
+      for (var i = 0; i < played; ++i) list[i] = hex(words[2 * i], words[2 * i + 1]);
+      return list;
+    } finally {
+      m._free(keys);
+      m._free(hashes);
+    }
+  };
 
   // Plays the frames from the start of the first stage, as zarnotool-cli play does.
   function replayWith(module, values, logText) {
     var frames = parseLog(logText);
     var core = new Core(module, values);
     core.start(core.stages[0]);
-    var hashes = [];
-    for (var i = 0; i < frames.length && core.get(F.outcome) === 0; ++i) {
-      core.step(frames[i]);
-      hashes.push(core.hash());
-    }
+    var hashes = core.replay(frames);
     var outcome = core.get(F.outcome);
     return { outcome: outcome === 0 ? 'stopped' : OUTCOMES[outcome], frames: core.get(F.frame),
              score: core.get(F.score), hash: core.hash(), hashes: hashes };
@@ -458,6 +481,9 @@
     window.zarnoPlayer.values = first;
   }
 
+  // Replays run on a module of their own, made once, so they never disturb
+  // the game on the page.
+  var replayModule = null;
   window.zarnoPlayer = {
     values: null,
     replay: function (logText) {
@@ -465,7 +491,8 @@
         var applet = document.getElementsByTagName('applet')[0];
         return applet ? paramsOf(applet) : {};
       })();
-      return newModule().then(function (module) { return replayWith(module, values, logText); });
+      if (!replayModule) replayModule = newModule();
+      return replayModule.then(function (module) { return replayWith(module, values, logText); });
     }
   };
 
