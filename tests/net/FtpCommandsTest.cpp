@@ -8,6 +8,7 @@
 #include "app/shell/TextInputAnswer.h"
 #include "app/window/CommandTable.h"
 #include "app/window/MainWindowFixture.h"
+#include "formats/HtmlWriter.h"
 #include "net/core/FtpError.h"
 #include "net/core/FtpProgressText.h"
 
@@ -262,6 +263,32 @@ TEST_F(FtpCommandsTest, CompanionFilesAreOfferedOnlyWhenThere) {
                                      0),
             0u)
       << dialogs.notices[0];
+}
+
+// With the option that makes pages playable in any browser, the page goes
+// up with the player's script line and the player's files go with it.
+TEST_F(FtpCommandsTest, ThePlayerOptionSendsThePlayersFilesWithThePage) {
+  config->Write(keys::kPagePlayer, true);
+  home.Write("html/zarno-player.js", "// player");
+  home.Write("html/zarno-core.js", "// core");
+  OpenFtpWindow();
+  FtpWindow& ftp = Ftp();
+  QListWidget& checklist = ftp.checklist();
+  ASSERT_EQ(checklist.count(), 7);
+  EXPECT_EQ(checklist.item(5)->text().toStdString(), "zarno-player.js");
+  EXPECT_EQ(checklist.item(5)->checkState(), Qt::Checked);
+  EXPECT_EQ(checklist.item(6)->text().toStdString(), "zarno-core.js");
+  ftp.pageName().setText("index.html");
+  QTest::mouseClick(&Child<QPushButton>(ftp, "Button1"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.notices.empty()) << dialogs.notices.front();
+  EXPECT_EQ(root.Read("www/zarno-player.js"), "// player");
+  EXPECT_EQ(root.Read("www/zarno-core.js"), "// core");
+  const std::string page = root.Read("www/index.html");
+  // Sent as text, so the server keeps its own line ends.
+  const std::size_t script = page.find(kPlayerScriptLine);
+  ASSERT_NE(script, std::string::npos);
+  EXPECT_LT(page.find("</APPLET>"), script);
+  EXPECT_LT(script - page.find("</APPLET>"), std::string("</APPLET>\r\n").size() + 1);
 }
 
 TEST_F(FtpCommandsTest, BrowseMakeAFolderDeleteAndDownload) {

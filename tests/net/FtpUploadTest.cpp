@@ -81,6 +81,10 @@ TEST(FtpUploadList, ChecklistByDocumentType) {
   auto map = four;
   map.insert(map.begin() + 4, {"map.gif", true});
   EXPECT_EQ(CompanionFiles(DocumentOfType(StageType::MapStage)), map);
+  auto withPlayer = four;
+  withPlayer.push_back({"zarno-player.js", true});
+  withPlayer.push_back({"zarno-core.js", true});
+  EXPECT_EQ(CompanionFiles(DocumentOfType(StageType::FourStage), true), withPlayer);
 }
 
 TEST(FtpUploadList, StepsSendThePageThenCheckedFilesAndTheMapPictureAgain) {

@@ -75,11 +75,9 @@ int RunUpload(const std::vector<std::string>& words) {
   file.Open(args.positional()[0]);
   FtpUploadRequest request;
   request.page = {args.Has("comment"), args.Has("map-print"), args.Has("copyright"), args.Has("player")};
-  request.choices = CompanionFiles(file.doc);
+  request.choices = CompanionFiles(file.doc, request.page.player);
   for (UploadChoice& choice : request.choices)
     if (choice.name == kAppletArchive) choice.checked = args.Has("archive");
-  if (request.page.player)
-    for (const char* name : kPlayerFiles) request.choices.push_back({name, true});
   request.htmlDir = HtmlDirOption(args);
   request.workDir = file.context().settings.workDir;
   request.pageName = *pageName;

@@ -138,9 +138,9 @@ void FtpWindow::Guard(const std::function<void()>& handler) {
   }
 }
 
-void FtpWindow::FillChecklist(const StageDocument& doc, const std::string& pageFolder) {
+void FtpWindow::FillChecklist(const StageDocument& doc, const std::string& pageFolder, bool player) {
   upfile_->clear();
-  for (const UploadChoice& choice : CompanionFiles(doc)) {
+  for (const UploadChoice& choice : CompanionFiles(doc, player)) {
     const QString name = QString::fromStdString(choice.name);
     const QString path = QString::fromStdString(pageFolder + choice.name);
     auto* item = new QListWidgetItem(name, upfile_);
@@ -169,7 +169,7 @@ std::vector<UploadChoice> FtpWindow::Choices() const {
 }
 
 void FtpWindow::PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings,
-                                 const std::string& pageFolder) {
+                                 const std::string& pageFolder, bool player) {
   if (client_.busy()) throw FtpError(kFtpBusy); // the window stays as the running operation needs it
   listView1_->clear();
   client_.userName = settings.userName;
@@ -179,7 +179,7 @@ void FtpWindow::PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSe
   client_.passive = settings.passive;
   client_.tls = settings.tls;
   client_.SetConnected(true);
-  FillChecklist(doc, pageFolder);
+  FillChecklist(doc, pageFolder, player);
   client_.SetCurrentDirectory(settings.current);
   ListAgain();
   label1_->setText(QString::fromStdString(settings.server + " " + settings.userName));

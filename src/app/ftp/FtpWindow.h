@@ -49,9 +49,10 @@ class FtpWindow : public QWidget {
   // Connects (unless still connected), fills the checklist, changes to the
   // stored folder and lists it. Throws FtpError; the window is not shown.
   // A companion file missing from `pageFolder` (ending in "/") is listed
-  // greyed, with the reason, and cannot be chosen.
+  // greyed, with the reason, and cannot be chosen. With `player` the
+  // built-in player's files are offered too, checked.
   void PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings,
-                        const std::string& pageFolder);
+                        const std::string& pageFolder, bool player = false);
 
   void Button1Click();
   void ListView1DblClick();
@@ -73,7 +74,7 @@ class FtpWindow : public QWidget {
 
  private:
   void BuildControls();
-  void FillChecklist(const StageDocument& doc, const std::string& pageFolder);
+  void FillChecklist(const StageDocument& doc, const std::string& pageFolder, bool player);
   void BindClientEvents();
   void ShowRows();
   void SetStatus(const std::string& text);

@@ -4,13 +4,15 @@
 
 namespace zt {
 
-std::vector<UploadChoice> CompanionFiles(const StageDocument& doc) {
+std::vector<UploadChoice> CompanionFiles(const StageDocument& doc, bool player) {
   std::vector<ParamId> pictures = {ParamId::filename_title, ParamId::filename_gameover, ParamId::filename_ending,
                                    ParamId::filename_pattern};
   if (doc.stageType == StageType::MapStage) pictures.push_back(ParamId::filename_chizu);
   std::vector<UploadChoice> choices;
   for (const ParamId id : pictures) choices.push_back({Utf8FromShiftJis(doc.Text(id)), true});
   choices.push_back({kAppletArchive, false});
+  if (player)
+    for (const char* name : kPlayerFiles) choices.push_back({name, true});
   return choices;
 }
 

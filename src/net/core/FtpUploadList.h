@@ -29,8 +29,9 @@ struct UploadStep {
 inline constexpr const char* kPlayerFiles[] = {"zarno-player.js", "zarno-core.js"};
 
 // The checklist: title, game-over, ending and pattern pictures, the map
-// picture for a map-type document (all checked), then the archive unchecked.
-std::vector<UploadChoice> CompanionFiles(const StageDocument& doc);
+// picture for a map-type document (all checked), then the archive unchecked;
+// with `player`, the built-in player's files, checked.
+std::vector<UploadChoice> CompanionFiles(const StageDocument& doc, bool player = false);
 
 // The files of an upload run in order. `htmlDir` ends in "/"; `pagePath` is
 // the local page file, sent as `pageName`.

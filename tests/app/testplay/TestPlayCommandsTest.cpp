@@ -9,6 +9,7 @@
 #include "editor/edit/MapEditCommands.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapTestSupport.h"
+#include "formats/HtmlWriter.h"
 #include "editor/map/MapView.h"
 #include "formats/PageTemplate.h"
 #include "tools/console/ScriptConsole.h"
@@ -81,6 +82,19 @@ TEST_F(TestPlayCommandsTest, EditorMinimisesWhileThePageShowsAndComesBackWhenThe
   EXPECT_FALSE(console.isVisible());
   EXPECT_EQ(Status(), "テストプレイ終了");
   EXPECT_FALSE(play().browserWindowOpen());
+}
+
+// The test-play page loads the built-in player unless the option is off; the
+// page written by "HTML書き出し" follows its own option, off at first.
+TEST_F(TestPlayCommandsTest, TheTestPlayPageLoadsTheBuiltInPlayerUnlessSwitchedOff) {
+  const std::string line = std::string("</APPLET>\r\n") + kPlayerScriptLine + "\r\n";
+  Trigger(Command::TestPlay);
+  EXPECT_NE(home.Read("html/testplay.htm").find(line), std::string::npos);
+  browser.Close(play());
+  config->Write(keys::kEmbeddedPlayer, false);
+  Trigger(Command::TestPlay);
+  EXPECT_EQ(home.Read("html/testplay.htm").find(kPlayerScriptLine), std::string::npos);
+  EXPECT_FALSE(config->PageOptionsNow().player);
 }
 
 TEST_F(TestPlayCommandsTest, AnOpenWindowIsReNavigatedAfterTheModeChanged) {
