@@ -260,7 +260,7 @@
     var ctx = this.ctx;
     ctx.fillStyle = colour(this.values, 'kaishi_', '', [0, 0, 0]);
     ctx.fillRect(0, 0, 512, 320);
-    ctx.fillStyle = colour(this.values, 'scorecolor_', '', [0, 0, 255]);
+    ctx.fillStyle = '#fff';
     ctx.font = 'bold 28px sans-serif';
     ctx.textAlign = 'center';
     ctx.fillText('STAGE ' + this.core.stages[this.stageIndex], 256, 160);
