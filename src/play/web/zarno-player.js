@@ -200,7 +200,11 @@
       return new Promise(function (resolve) {
         var image = new Image();
         image.onload = function () { self.images[key] = image; resolve(); };
-        image.onerror = function () { self.missing.push(file); resolve(); };
+        image.onerror = function () {
+          self.missing.push(file);
+          self.canvas.setAttribute('data-missing', self.missing.join(' '));
+          resolve();
+        };
         image.src = file;
       });
     });
@@ -316,15 +320,25 @@
   };
 
   Game.prototype.drawPicture = function (image, words) {
-    if (image) this.ctx.drawImage(image, 0, 0, 512, 320);
-    else this.text(words);
+    if (image) {
+      this.ctx.drawImage(image, 0, 0, 512, 320);
+      return;
+    }
+    this.text(words);
+    this.listMissing(64);
+  };
+
+  // The pictures the page names that are not beside it, in the canvas.
+  Game.prototype.listMissing = function (top) {
+    var ctx = this.ctx;
+    ctx.fillStyle = '#f88';
+    ctx.font = '16px sans-serif';
+    for (var i = 0; i < this.missing.length; ++i) ctx.fillText(this.missing[i], 32, top + 24 * i);
   };
 
   Game.prototype.drawMissing = function () {
-    var ctx = this.ctx;
     this.text('\u753b\u50cf\u304c\u898b\u3064\u304b\u3089\u306a\u3044\u305f\u3081\u3001\u30b2\u30fc\u30e0\u3092\u59cb\u3081\u3089\u308c\u307e\u305b\u3093:');
-    ctx.fillStyle = '#f88';
-    for (var i = 0; i < this.missing.length; ++i) ctx.fillText(this.missing[i], 32, 64 + 24 * i);
+    this.listMissing(64);
   };
 
   Game.prototype.picture = function (character) {

@@ -92,5 +92,26 @@ TEST(BrowserReplay, EveryFrameInChromiumMatchesTheDesktopPlayer) {
   }
 }
 
+TEST(BrowserReplay, APageWithoutItsPicturesSaysWhatIsMissing) {
+  const auto program = FindBrowserProgram(qEnvironmentVariable("PATH").toStdString(), [](const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).isExecutable();
+  });
+  ASSERT_TRUE(program) << "no Chromium on PATH; scripts/deps installs it";
+  WebReplayFolder folder; // the player's files and pages, but no pictures
+  PageSession page;
+  ASSERT_TRUE(page.Open(QString::fromStdString(*program),
+                        QUrl::fromLocalFile(QString::fromStdString(folder.dir.dir() + "game.htm")).toString()));
+  QElapsedTimer clock;
+  clock.start();
+  QString missing;
+  while (missing.count(".gif") < 4 && clock.elapsed() < 30000) {
+    missing = page.Evaluate("(document.querySelector('canvas.zarno-player') || {getAttribute: () => ''})"
+                            ".getAttribute('data-missing') || ''").toString();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+  }
+  for (const char* picture : {"pattern.gif", "title.gif", "ending.gif", "gameover.gif"})
+    EXPECT_TRUE(missing.contains(picture)) << missing.toStdString();
+}
+
 } // namespace
 } // namespace zt::test
