@@ -55,11 +55,19 @@ def chromium_replay(page_url, log_text, rounds):
               for (let i = 0; i < %d; ++i) result = await window.zarnoPlayer.replay(log);
               return [(performance.now() - start) / %d, result.frames];
             }
-            // Warm up first, so the browser's optimising compiler has taken over.
+            // Warm up first, so the browser's optimising compiler has taken over;
+            // then the median of several pairs, the machine being shared.
             for (let i = 0; i < 20; ++i) await window.zarnoPlayer.replay(long);
-            const [a, framesA] = await time(short);
-            const [b, framesB] = await time(long);
-            return [(b - a) / (framesB - framesA) * 1e6, framesB];
+            const costs = [];
+            let frames = 0;
+            for (let pair = 0; pair < 9; ++pair) {
+              const [a, framesA] = await time(short);
+              const [b, framesB] = await time(long);
+              costs.push((b - a) / (framesB - framesA) * 1e6);
+              frames = framesB;
+            }
+            costs.sort((x, y) => x - y);
+            return [costs[4], frames];
         })()''' % (json.dumps(log_text), rounds, rounds)
         # The page may still be loading when the session opens: wait for its script.
         for _ in range(100):
@@ -99,10 +107,10 @@ def main():
                        cwd=work, check=True, stderr=subprocess.DEVNULL)
         log = ''.join('6 R\n2 RJ\n4 R\n3 -\n1 R\n1 -\n8 R\n2 L\n' for _ in range(800))
         open(os.path.join(work, 'bench.log'), 'w').write(log + log)
-        page_ns, frames = chromium_replay('file://' + os.path.join(work, 'bench.htm'), log, 10)
+        page_ns, frames = chromium_replay('file://' + os.path.join(work, 'bench.htm'), log, 3)
         env = dict(os.environ, ZT_REPLAY_PAGE=os.path.join(work, 'bench.htm'), ZT_REPLAY_LOG=os.path.join(work, 'bench.log'))
         native = subprocess.run([os.path.join(bin_dir, 'zt_bench_play'), '--benchmark_filter=BM_Replay',
-                                 '--benchmark_repetitions=5'],
+                                 '--benchmark_repetitions=9'],
                                 env=env, check=True, capture_output=True, text=True)
         # Rows "BM_Replay  TIME ns  CPU ns  ITERATIONS  FRAMES", one a repetition.
         per_frame = []
