@@ -136,8 +136,9 @@ void PenUndoRedo(benchmark::State& state) {
 }
 
 void FillUndoRedo(benchmark::State& state) {
-  UndoRedo(state,
-           [](DocumentEditor& e) { e.Record("塗りつぶし", [](StageDocument& d) { FloodFill(d, {0, 0}, 1, std::nullopt); }); });
+  UndoRedo(state, [](DocumentEditor& e) {
+    e.Record("塗りつぶし", [](StageDocument& d) { FloodFill(d, {0, 0}, 1, std::nullopt); });
+  });
 }
 
 void MazeUndoRedo(benchmark::State& state) {
@@ -252,8 +253,8 @@ void PrintHistoryMemory() {
     const std::size_t heap = HeapInUse() - heapBefore;
     const double snapshots = 10000.0 * sizeof(doc.stages);
     std::printf("History of %zu steps: %.1f KB held (%.1f KB on the heap), %.4f x a copy of the four stages per step\n",
-                editor.history().steps().size(), static_cast<double>(accounted) / 1024, static_cast<double>(heap) / 1024,
-                static_cast<double>(heap) / snapshots);
+                editor.history().steps().size(), static_cast<double>(accounted) / 1024,
+                static_cast<double>(heap) / 1024, static_cast<double>(heap) / snapshots);
   }
 }
 

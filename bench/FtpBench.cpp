@@ -57,7 +57,8 @@ void CurlUpload(benchmark::State& state) {
   const QString url = QString("ftp://127.0.0.1:%1/curl.bin").arg(f.server.port());
   for (auto _ : state) {
     QProcess curl;
-    curl.start("curl", {"-s", "-S", "--user", "zt:secret", "-T", QString::fromStdString(f.local.file("upload.bin")), url});
+    curl.start("curl",
+               {"-s", "-S", "--user", "zt:secret", "-T", QString::fromStdString(f.local.file("upload.bin")), url});
     if (!curl.waitForFinished(60000) || curl.exitCode() != 0) state.SkipWithError("curl failed");
   }
   state.SetBytesProcessed(state.iterations() * 10 * 1024 * 1024);

@@ -11,8 +11,8 @@
 
 #include "BenchRatio.h"
 
-#include "net/HttpClient.h"
 #include "PythonHttpServer.h"
+#include "net/HttpClient.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -78,7 +78,8 @@ void CurlFetch(benchmark::State& state, const std::string& outFolder) {
   if (outFolder.empty()) return state.SkipWithError("no folder in memory");
   QStringList arguments{"-s", "-f"};
   for (int i = 0; i < kFetchesPerIteration; ++i)
-    arguments << "-o" << QString::fromStdString(outFolder + "curl.bin") << QString::fromStdString(server->url("/body.bin"));
+    arguments << "-o" << QString::fromStdString(outFolder + "curl.bin")
+              << QString::fromStdString(server->url("/body.bin"));
   for (auto _ : state) {
     if (QProcess::execute("curl", arguments) != 0) state.SkipWithError("curl failed");
   }
@@ -86,7 +87,8 @@ void CurlFetch(benchmark::State& state, const std::string& outFolder) {
 }
 
 void Register() {
-  const auto add = [](const char* name, void (*fetch)(benchmark::State&, const std::string&), const std::string& folder) {
+  const auto add = [](const char* name, void (*fetch)(benchmark::State&, const std::string&),
+                      const std::string& folder) {
     benchmark::RegisterBenchmark(name, [fetch, folder](benchmark::State& state) { fetch(state, folder); })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

@@ -82,7 +82,8 @@ void Baseline(benchmark::State& state, StageType type) {
     const std::vector<std::string> lines = SplitLines(bytes);
     std::size_t tags = 0;
     for (const std::string& line : lines)
-      for (std::size_t at = line.find("<PARAM NAME=\""); at != std::string::npos; at = line.find("<PARAM NAME=\"", at + 1))
+      for (std::size_t at = line.find("<PARAM NAME=\""); at != std::string::npos;
+           at = line.find("<PARAM NAME=\"", at + 1))
         ++tags;
     benchmark::DoNotOptimize(tags);
   }

@@ -145,21 +145,27 @@ std::vector<std::pair<std::string, PageValues>> OwnStages() {
   stages.push_back({"flat run", Stage({"..A" + std::string(170, '.') + "8", floor})});
   stages.push_back({"pits of 3", Stage({"..A" + std::string(170, '.') + "8", Repeat("aaaaaaaaa...", 15)})});
   stages.push_back({"staircase up and down",
-                    Stage({std::string(80, '.') + "aaaaaa", std::string(76, '.') + Repeat("a", 14), std::string(72, '.') + Repeat("a", 22),
+                    Stage({std::string(80, '.') + "aaaaaa", std::string(76, '.') + Repeat("a", 14),
+                           std::string(72, '.') + Repeat("a", 22),
                            "..A" + std::string(65, '.') + Repeat("a", 30) + std::string(40, '.') + "8", floor})});
   stages.push_back({"turtles on the path", Stage({"..A" + Repeat("........B.....C.", 10) + "......8", floor})});
   stages.push_back({"spiky ones and spikes", Stage({"..A" + Repeat(".....G....5.....", 10) + "......8", floor})});
   stages.push_back({"water pool", Stage({"........." + std::string(60, '4'), "........." + std::string(60, '4'),
-                                         "..A......" + std::string(60, '4') + "......8", "aaaaaaaaa" + std::string(60, '4') + Repeat("a", 100),
-                                         floor})});
-  stages.push_back({"a wall of six", Stage({"........a", "........a", "........a", "........a", "........a", "..A.....a.8", floor})});
-  stages.push_back({"walled-in star", Stage({"..A" + std::string(60, '.') + "aaa", std::string(63, '.') + "a8a", std::string(63, '.') + "aaa", floor})});
-  stages.push_back({"maze of ledges", Stage({std::string(40, '.') + "aaaa" + std::string(20, '.') + "aaaa........8",
-                                             "", "", std::string(30, '.') + "aaaa" + std::string(14, '.') + "aaaa" + std::string(14, '.') + "aaaa",
-                                             "", "", "..A" + std::string(17, '.') + "aaaa" + std::string(40, '.') + "aaaaaaaa",
-                                             std::string(20, 'a') + std::string(50, '.') + Repeat("a", 110)})});
-  stages.push_back({"moving platform over a pit",
-                    Stage({"..A" + std::string(40, '.') + "L" + std::string(40, '.') + "8", std::string(40, 'a') + std::string(12, '.') + Repeat("a", 128)})});
+                                         "..A......" + std::string(60, '4') + "......8",
+                                         "aaaaaaaaa" + std::string(60, '4') + Repeat("a", 100), floor})});
+  stages.push_back({"a wall of six",
+                    Stage({"........a", "........a", "........a", "........a", "........a", "..A.....a.8", floor})});
+  stages.push_back({"walled-in star", Stage({"..A" + std::string(60, '.') + "aaa", std::string(63, '.') + "a8a",
+                                             std::string(63, '.') + "aaa", floor})});
+  stages.push_back(
+      {"maze of ledges",
+       Stage({std::string(40, '.') + "aaaa" + std::string(20, '.') + "aaaa........8", "", "",
+              std::string(30, '.') + "aaaa" + std::string(14, '.') + "aaaa" + std::string(14, '.') + "aaaa", "", "",
+              "..A" + std::string(17, '.') + "aaaa" + std::string(40, '.') + "aaaaaaaa",
+              std::string(20, 'a') + std::string(50, '.') + Repeat("a", 110)})});
+  stages.push_back(
+      {"moving platform over a pit", Stage({"..A" + std::string(40, '.') + "L" + std::string(40, '.') + "8",
+                                            std::string(40, 'a') + std::string(12, '.') + Repeat("a", 128)})});
   return stages;
 }
 
@@ -177,9 +183,9 @@ void CheckerTable() {
     const int number = i < 4 ? static_cast<int>(i) + 1 : 1;
     const StageVerdict verdict = CheckStage(stages[i].second, number, CheckOptions{});
     times.push_back(verdict.milliseconds);
-    std::printf("%-28s %-11s %8u %9.2f %10llu %9.1f\n", stages[i].first.c_str(), VerdictName(verdict.verdict), verdict.frames,
-                static_cast<double>(verdict.milliseconds) / 1000.0, static_cast<unsigned long long>(verdict.nodes),
-                static_cast<double>(verdict.peakBytes) / (1 << 20));
+    std::printf("%-28s %-11s %8u %9.2f %10llu %9.1f\n", stages[i].first.c_str(), VerdictName(verdict.verdict),
+                verdict.frames, static_cast<double>(verdict.milliseconds) / 1000.0,
+                static_cast<unsigned long long>(verdict.nodes), static_cast<double>(verdict.peakBytes) / (1 << 20));
   }
   std::sort(times.begin(), times.end());
   std::printf("checker: median %.2f s, slowest %.2f s (goals: median 2 s, none over 10 s)\n",
@@ -189,9 +195,10 @@ void CheckerTable() {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("ZT_REPLAY_PAGE") && std::getenv("ZT_REPLAY_LOG")) benchmark::RegisterBenchmark("BM_Replay", BM_Replay);
-  const int status =
-      zt::bench::RunInterleavedWithRatios(argc, argv, {{"BM_Frame", "BM_GridCopy"}, {"BM_StateCopy", "BM_GridCopy"}}, 5);
+  if (std::getenv("ZT_REPLAY_PAGE") && std::getenv("ZT_REPLAY_LOG"))
+    benchmark::RegisterBenchmark("BM_Replay", BM_Replay);
+  const int status = zt::bench::RunInterleavedWithRatios(
+      argc, argv, {{"BM_Frame", "BM_GridCopy"}, {"BM_StateCopy", "BM_GridCopy"}}, 5);
   // A filtered run times only the benchmarks it names.
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]).rfind("--benchmark_filter", 0) == 0) return status;

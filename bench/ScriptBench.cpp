@@ -18,11 +18,13 @@ namespace {
 
 // Four stages of 180 x 30 one-character cells.
 class Grid {
-public:
+ public:
   Grid() {
     for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i] = i % 3 == 0 ? 'A' : '0';
   }
-  char Get(std::int64_t x, std::int64_t y, std::int64_t stage) const { return Inside(x, y, stage) ? cells_[At(x, y, stage)] : '0'; }
+  char Get(std::int64_t x, std::int64_t y, std::int64_t stage) const {
+    return Inside(x, y, stage) ? cells_[At(x, y, stage)] : '0';
+  }
   void Set(std::int64_t x, std::int64_t y, std::int64_t stage, char c) {
     if (Inside(x, y, stage)) cells_[At(x, y, stage)] = c;
   }
@@ -33,7 +35,7 @@ public:
     return sum;
   }
 
-private:
+ private:
   static bool Inside(std::int64_t x, std::int64_t y, std::int64_t stage) {
     return x >= 0 && x < 180 && y >= 0 && y < 30 && stage >= 0 && stage < 4;
   }
@@ -74,7 +76,7 @@ return n
 )";
 
 class GridHost : public zt::script::ScriptHost {
-public:
+ public:
   int ProcParam(std::string_view, int index, std::span<const zt::script::ScriptArgument> a) override {
     if (index != 1) return -1;
     grid.Set(a[0].intValue, a[1].intValue, a[2].intValue, a[3].strValue.size() == 1 ? a[3].strValue[0] : '0');
@@ -144,7 +146,7 @@ BENCHMARK(Lua)->Unit(benchmark::kMillisecond);
 // Keeps the time per iteration and the cells left by each benchmark to
 // compare them at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+ public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;

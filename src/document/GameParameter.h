@@ -33,8 +33,8 @@ struct GameParameter {
   std::string_view name; // as written in the page
   ParamKind kind;
   ParamGroup group;
-  TypeSet pageTypes;           // document types whose page carries it
-  std::int32_t startupNumber;  // the settings control's value at start-up
+  TypeSet pageTypes;            // document types whose page carries it
+  std::int32_t startupNumber;   // the settings control's value at start-up
   std::string_view startupText; // UTF-8 literal; stored as Shift-JIS
 };
 

@@ -21,6 +21,8 @@ constexpr std::array<GameParameter, kParamCount> kParameters{{
 
 using P = ParamId;
 
+// Laid out in columns; the formatter leaves it so.
+// clang-format off
 constexpr std::array kMapGroupOrder{
     P::mes1_name,        P::serifu1_1,        P::serifu1_2,        P::serifu1_3,        P::serifu2_1,
     P::serifu2_2,        P::serifu2_3,        P::mes2_name,        P::serifu3_1,        P::serifu3_2,
@@ -36,8 +38,11 @@ constexpr std::array kMapGroupOrder{
     P::serifu10_3,       P::serifu11_1,       P::serifu11_2,       P::serifu11_3,       P::serifu12_1,
     P::serifu12_2,       P::serifu12_3,       P::door_score,
 };
+// clang-format on
 static_assert(kMapGroupOrder.size() == 63);
 
+// Laid out in columns; the formatter leaves it so.
+// clang-format off
 constexpr std::array kCommonGroupOrder{
     P::time_max,          P::scroll_mode,       P::score_v,          P::j_tail_type,     P::j_tail_hf,
     P::j_fire_mkf,        P::grenade_type,      P::suberuyuka_hkf,   P::dengeki_mkf,     P::yachamo_kf,
@@ -55,12 +60,16 @@ constexpr std::array kCommonGroupOrder{
     P::moji_size,         P::filename_title,    P::filename_ending,  P::filename_gameover, P::filename_pattern,
     P::filename_chizu,    P::game_speed,
 };
+// clang-format on
 static_assert(kCommonGroupOrder.size() == 72);
 
+// Laid out in columns; the formatter leaves it so.
+// clang-format off
 constexpr std::array kStageBackgroundOrder{
     P::backcolor_red_s, P::backcolor_green_s, P::backcolor_blue_s, P::backcolor_red_t, P::backcolor_green_t,
     P::backcolor_blue_t, P::backcolor_red_f, P::backcolor_green_f, P::backcolor_blue_f,
 };
+// clang-format on
 
 } // namespace
 
@@ -69,8 +78,8 @@ std::span<const GameParameter> AllParameters() { return kParameters; }
 const GameParameter& Parameter(ParamId id) { return kParameters[static_cast<std::size_t>(id)]; }
 
 std::optional<ParamId> FindParameter(std::string_view name) {
-  const auto it = std::find_if(kParameters.begin(), kParameters.end(),
-                               [name](const GameParameter& p) { return p.name == name; });
+  const auto it =
+      std::find_if(kParameters.begin(), kParameters.end(), [name](const GameParameter& p) { return p.name == name; });
   if (it == kParameters.end()) return std::nullopt;
   return it->id;
 }

@@ -22,20 +22,25 @@ struct TextDefault {
 
 // Values of a new document. Parameters not listed keep what they had.
 constexpr NumberDefault kNumberDefaults[] = {
-    {P::time_max, 0},          {P::scroll_mode, 1},       {P::score_v, 1},          {P::j_tail_type, 1},
-    {P::j_tail_hf, 1},         {P::j_fire_mkf, 1},        {P::grenade_type, 1},     {P::suberuyuka_hkf, 1},
-    {P::dengeki_mkf, 1},       {P::yachamo_kf, 1},        {P::airms_kf, 1},         {P::ugokuyuka1_type, 1},
-    {P::ugokuyuka2_type, 1},   {P::ugokuyuka3_type, 1},   {P::boss_type, 1},        {P::boss2_type, 1},
-    {P::boss3_type, 1},        {P::dokan_mode, 1},        {P::scorecolor_red, 0},   {P::scorecolor_green, 0},
-    {P::scorecolor_blue, 0},   {P::grenade_red1, 255},    {P::grenade_green1, 255}, {P::grenade_blue1, 255},
-    {P::grenade_red2, 255},    {P::grenade_green2, 255},  {P::grenade_blue2, 0},    {P::mizunohadou_red, 0},
-    {P::mizunohadou_green, 32}, {P::mizunohadou_blue, 255}, {P::firebar_red1, 255}, {P::firebar_green1, 0},
-    {P::firebar_blue1, 0},     {P::firebar_red2, 255},    {P::firebar_green2, 192}, {P::firebar_blue2, 0},
-    {P::moji_size, 14},        {P::game_speed, 70},       {P::scroll_mode_s, 1},    {P::scroll_mode_t, 1},
-    {P::scroll_mode_f, 1},     {P::stage_max, 4},         {P::stage_kaishi, 1},     {P::jibun_left_shoki, 4},
-    {P::score_1up_1, 500},     {P::score_1up_2, 1000},    {P::shop_item_teika1, 200}, {P::shop_item_teika2, 150},
-    {P::shop_item_teika3, 100}, {P::shop_item_teika4, 100}, {P::shop_item_teika5, 250}, {P::shop_item_teika6, 80},
-    {P::shop_item_teika7, 300}, {P::shop_item_teika8, 980}, {P::shop_item_teika9, 1}, {P::door_score, 800},
+    {P::time_max, 0},           {P::scroll_mode, 1},        {P::score_v, 1},
+    {P::j_tail_type, 1},        {P::j_tail_hf, 1},          {P::j_fire_mkf, 1},
+    {P::grenade_type, 1},       {P::suberuyuka_hkf, 1},     {P::dengeki_mkf, 1},
+    {P::yachamo_kf, 1},         {P::airms_kf, 1},           {P::ugokuyuka1_type, 1},
+    {P::ugokuyuka2_type, 1},    {P::ugokuyuka3_type, 1},    {P::boss_type, 1},
+    {P::boss2_type, 1},         {P::boss3_type, 1},         {P::dokan_mode, 1},
+    {P::scorecolor_red, 0},     {P::scorecolor_green, 0},   {P::scorecolor_blue, 0},
+    {P::grenade_red1, 255},     {P::grenade_green1, 255},   {P::grenade_blue1, 255},
+    {P::grenade_red2, 255},     {P::grenade_green2, 255},   {P::grenade_blue2, 0},
+    {P::mizunohadou_red, 0},    {P::mizunohadou_green, 32}, {P::mizunohadou_blue, 255},
+    {P::firebar_red1, 255},     {P::firebar_green1, 0},     {P::firebar_blue1, 0},
+    {P::firebar_red2, 255},     {P::firebar_green2, 192},   {P::firebar_blue2, 0},
+    {P::moji_size, 14},         {P::game_speed, 70},        {P::scroll_mode_s, 1},
+    {P::scroll_mode_t, 1},      {P::scroll_mode_f, 1},      {P::stage_max, 4},
+    {P::stage_kaishi, 1},       {P::jibun_left_shoki, 4},   {P::score_1up_1, 500},
+    {P::score_1up_2, 1000},     {P::shop_item_teika1, 200}, {P::shop_item_teika2, 150},
+    {P::shop_item_teika3, 100}, {P::shop_item_teika4, 100}, {P::shop_item_teika5, 250},
+    {P::shop_item_teika6, 80},  {P::shop_item_teika7, 300}, {P::shop_item_teika8, 980},
+    {P::shop_item_teika9, 1},   {P::door_score, 800},
 };
 
 constexpr TextDefault kTextDefaults[] = {
@@ -180,8 +185,7 @@ void StageDocument::SetStageBackground(int stage, Rgb colour) {
 }
 
 PlatformLook StageDocument::Platforms(bool followTypes) const {
-  return {{Int(ParamId::ugokuyuka1_type), Int(ParamId::ugokuyuka2_type), Int(ParamId::ugokuyuka3_type)},
-          followTypes};
+  return {{Int(ParamId::ugokuyuka1_type), Int(ParamId::ugokuyuka2_type), Int(ParamId::ugokuyuka3_type)}, followTypes};
 }
 
 } // namespace zt

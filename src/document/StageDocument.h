@@ -41,7 +41,7 @@ class StageDocument {
   void SetModified(bool flag);
 
   void ClearGrids();
-  void ApplyDefaults();     // values of a new document
+  void ApplyDefaults();      // values of a new document
   void ApplyStartupValues(); // values of the settings controls at start-up
 
   const std::string& Text(ParamId id) const { return value(id).text; }

@@ -33,7 +33,7 @@ class ColumnMajorGrid {
   bool operator==(const ColumnMajorGrid&) const = default;
 
  private:
-  std::array<Code, static_cast<std::size_t>(Columns * Rows)> cells_{};
+  std::array<Code, static_cast<std::size_t>(Columns* Rows)> cells_{};
 };
 
 using StageGrid = ColumnMajorGrid<TileCode, kStageWidth, kStageHeight>;

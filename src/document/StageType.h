@@ -15,9 +15,7 @@ enum TypeSet : std::uint8_t {
   kAllTypes = kOne | kFour | kMap,
 };
 
-constexpr bool Contains(TypeSet set, StageType type) {
-  return (set & (1u << static_cast<unsigned>(type))) != 0;
-}
+constexpr bool Contains(TypeSet set, StageType type) { return (set & (1u << static_cast<unsigned>(type))) != 0; }
 
 // The type's name as the code spells it ("OneStage", ...).
 constexpr const char* StageTypeName(StageType type) {

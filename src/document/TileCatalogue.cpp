@@ -94,11 +94,11 @@ constexpr std::array<TileRow, kLastTileCode + 1> kTiles{{
 
 // Pattern cell of a moving platform by its type 1..7.
 constexpr std::array<PatternCell, 7> kPlatformByType{{
-    {0, 608, 96, 32}, // 1 moves
-    {0, 576, 96, 32}, // 2 falls when stepped on
-    {0, 576, 96, 32}, // 3 falls after a while
-    {0, 608, 96, 32}, // 4 turns left
-    {0, 608, 96, 32}, // 5 turns right
+    {0, 608, 96, 32},   // 1 moves
+    {0, 576, 96, 32},   // 2 falls when stepped on
+    {0, 576, 96, 32},   // 3 falls after a while
+    {0, 608, 96, 32},   // 4 turns left
+    {0, 608, 96, 32},   // 5 turns right
     {256, 576, 64, 64}, // 6 rideable boss
     {64, 96, 32, 32},   // 7 jump pad
 }};

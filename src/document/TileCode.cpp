@@ -5,8 +5,7 @@
 namespace zt {
 namespace {
 
-constexpr std::string_view kTileChars =
-    ".ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz123456789+-*/";
+constexpr std::string_view kTileChars = ".ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz123456789+-*/";
 constexpr std::string_view kWorldChars = ".ABCDEabcdefghijkl123";
 
 static_assert(kTileChars.size() == kLastTileCode + 1);
@@ -30,9 +29,7 @@ char TileCodeToChar(TileCode code) { return code <= kLastTileCode ? kTileChars[c
 
 TileCode TileCodeFromChar(char c) { return kTileByChar[static_cast<unsigned char>(c)]; }
 
-TileCode TileCodeFromChar(std::string_view text) {
-  return text.size() == 1 ? TileCodeFromChar(text[0]) : kUnknownTile;
-}
+TileCode TileCodeFromChar(std::string_view text) { return text.size() == 1 ? TileCodeFromChar(text[0]) : kUnknownTile; }
 
 TileCode TileCodeAt(std::string_view row, std::size_t i) {
   return i < row.size() ? TileCodeFromChar(row[i]) : kUnknownTile;

@@ -1,8 +1,8 @@
 #include "formats/AtomicSave.h"
 
 #include "formats/FileError.h"
-#include "formats/SystemErrorText.h"
 #include "formats/PathText.h"
+#include "formats/SystemErrorText.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -38,7 +38,7 @@ mode_t NewFileMode() {
 // The mode of the file that replaces `path`: the old file's when there is
 // one, which must be writable; otherwise what a new file gets.
 mode_t CheckedTargetMode(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return NewFileMode();
   if (S_ISDIR(info.st_mode)) Fail("ファイルを作成できません:", path, EISDIR);
   // A file without any write permission is read-only even for the
@@ -56,7 +56,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
   while (const dirent* entry = ::readdir(dir)) {
     if (!IsTemporarySaveName(entry->d_name)) continue;
     const std::string path = folder + entry->d_name;
-    struct stat info{};
+    struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime > kStaleSeconds)
       ::unlink(path.c_str());
   }

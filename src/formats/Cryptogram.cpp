@@ -27,7 +27,7 @@ void Encipher(std::string& bytes, std::size_t from, std::string_view password) {
 }
 
 std::optional<long long> ModificationTime(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;
   return static_cast<long long>(info.st_mtime);
 }
@@ -57,7 +57,8 @@ void PutLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
 
 std::uint32_t GetLittleEndian(std::string_view bytes, std::size_t at) {
   std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  for (int i = 3; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
   return value;
 }
 
@@ -65,8 +66,7 @@ std::uint32_t GetLittleEndian(std::string_view bytes, std::size_t at) {
 
 std::optional<std::string> PasswordProblem(std::string_view password) {
   if (password.empty()) return "パスワードが空です。パスワードを入力してください。";
-  if (password.size() > kMaxPasswordBytes)
-    return "パスワードが長すぎます。32バイト（全角16文字）以内にしてください。";
+  if (password.size() > kMaxPasswordBytes) return "パスワードが長すぎます。32バイト（全角16文字）以内にしてください。";
   if (password.find(static_cast<char>(kMask)) != std::string_view::npos)
     return "パスワードに使えない文字が含まれています。別のパスワードにしてください。";
   return std::nullopt;
@@ -74,7 +74,7 @@ std::optional<std::string> PasswordProblem(std::string_view password) {
 
 std::uint32_t DosTimeFromUnix(long long seconds) {
   const auto t = static_cast<time_t>(seconds);
-  struct tm local{};
+  struct tm local {};
   if (!localtime_r(&t, &local) || local.tm_year < 80) return 0;
   const auto date = static_cast<std::uint32_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
   const auto time = static_cast<std::uint32_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
@@ -82,7 +82,7 @@ std::uint32_t DosTimeFromUnix(long long seconds) {
 }
 
 long long UnixFromDosTime(std::uint32_t dos) {
-  struct tm local{};
+  struct tm local {};
   local.tm_year = static_cast<int>((dos >> 25) & 0x7F) + 80;
   local.tm_mon = static_cast<int>((dos >> 21) & 0x0F) - 1;
   local.tm_mday = static_cast<int>((dos >> 16) & 0x1F);

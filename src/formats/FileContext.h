@@ -10,10 +10,10 @@
 namespace zt {
 
 struct FileSettings {
-  std::string htmlDir;    // folder of the page and its images, ending in "/"
-  std::string headerFile; // default header lines of a document
-  std::string footerFile; // default footer lines of a document
-  std::string workDir;    // folder of working files ("tmp.$$$"), ending in "/"
+  std::string htmlDir;               // folder of the page and its images, ending in "/"
+  std::string headerFile;            // default header lines of a document
+  std::string footerFile;            // default footer lines of a document
+  std::string workDir;               // folder of working files ("tmp.$$$"), ending in "/"
   bool bookmarksWithProjects = true; // ".sri" files beside projects
 };
 

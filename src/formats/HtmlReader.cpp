@@ -20,7 +20,6 @@ namespace {
 
 using P = ParamId;
 
-
 void ReadParameter(PageParameters& page, StageDocument& doc, ParamId id) {
   const GameParameter& p = Parameter(id);
   if (p.kind == ParamKind::Text) doc.SetText(id, page.GetParamText(p.name));
@@ -30,8 +29,7 @@ void ReadParameter(PageParameters& page, StageDocument& doc, ParamId id) {
 void ReadWorldRows(PageParameters& page, StageDocument& doc) {
   for (int y = 0; y < kWorldHeight; ++y) {
     const std::string row = page.GetParamText("chizu-" + std::to_string(y));
-    for (int x = 0; x < kWorldWidth; ++x)
-      doc.world.at(x, y) = WorldCodeAt(row, static_cast<std::size_t>(x));
+    for (int x = 0; x < kWorldWidth; ++x) doc.world.at(x, y) = WorldCodeAt(row, static_cast<std::size_t>(x));
   }
 }
 
@@ -79,10 +77,9 @@ void CheckImages(StageDocument& doc, const std::string& pagePath, FileContext& c
     const std::string name = Utf8FromShiftJis(doc.Text(check.param));
     const std::string target = htmlDir + name;
     if (FileExists(target)) continue;
-    const Answer answer = context.dialogs.Ask({"警告",
-                                               target + "\r\n" + check.missingLine + "\r\n" +
-                                                   "HTMLファイルのあったフォルダからコピーしますか？",
-                                               Buttons::YesNo, Icon::Warning});
+    const Answer answer = context.dialogs.Ask(
+        {"警告", target + "\r\n" + check.missingLine + "\r\n" + "HTMLファイルのあったフォルダからコピーしますか？",
+         Buttons::YesNo, Icon::Warning});
     if (answer == Answer::Yes) {
       const bool safe = IsSafeRelativeName(name);
       if (context.netImport.active) {
@@ -119,8 +116,8 @@ ReadOutcome ReadHtml(StageDocument& doc, const std::string& path, FileContext& c
   return ReadHtmlBytes(doc, ReadDocumentBytes(path), path, context, options);
 }
 
-ReadOutcome ReadHtmlBytes(StageDocument& doc, std::string_view bytes, const std::string& path,
-                          FileContext& context, const HtmlReadOptions& options) {
+ReadOutcome ReadHtmlBytes(StageDocument& doc, std::string_view bytes, const std::string& path, FileContext& context,
+                          const HtmlReadOptions& options) {
   Dialogs& dialogs = context.dialogs;
   EditorHooks& hooks = context.hooks;
   const bool keepName = doc.loaded && doc.documentName != kUntitled;

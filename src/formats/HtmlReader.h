@@ -30,8 +30,8 @@ ReadOutcome ReadHtml(StageDocument& doc, const std::string& path, FileContext& c
                      const HtmlReadOptions& options = {});
 // The same for a page already in memory; `path` still names the page (the
 // folder missing images are copied from).
-ReadOutcome ReadHtmlBytes(StageDocument& doc, std::string_view bytes, const std::string& path,
-                          FileContext& context, const HtmlReadOptions& options = {});
+ReadOutcome ReadHtmlBytes(StageDocument& doc, std::string_view bytes, const std::string& path, FileContext& context,
+                          const HtmlReadOptions& options = {});
 
 // Stage rows "map0-" y suffix ... of one stage (suffix "", "-s", "-t", "-f").
 void ReadStageRows(PageParameters& page, StageDocument& doc, int stage);

@@ -15,7 +15,6 @@ namespace {
 
 using K = TemplateKind;
 
-
 bool Applies(unsigned when, StageType type, const PageOptions& options, bool override) {
   if ((when & kCom) && !options.comment) return false;
   if ((when & kMapOnly) && type != StageType::MapStage) return false;
@@ -67,7 +66,9 @@ class PageBuilder {
         case K::Param: lines_.push_back(ParamLine(Parameter(line.param).name, ValueText(doc_, line.param))); break;
         case K::StageRows: AddStageRows(line.stage, line.part); break;
         case K::WorldRows: AddWorldRows(); break;
-        case K::StartStageComment: lines_.push_back(texts[i] + std::to_string(doc_.currentStage + 1) + texts2[i]); break;
+        case K::StartStageComment:
+          lines_.push_back(texts[i] + std::to_string(doc_.currentStage + 1) + texts2[i]);
+          break;
         case K::StartStageParam:
           lines_.push_back(ParamLine(Parameter(line.param).name, std::to_string(doc_.currentStage + 1)));
           break;
@@ -103,7 +104,8 @@ class PageBuilder {
 
   void AddWorldRows() {
     for (int y = 0; y < kWorldHeight; ++y)
-      lines_.push_back("<PARAM NAME=\"chizu-" + std::to_string(y) + "\"  VALUE=\"" + WorldRowText(doc_.world, y) + "\">");
+      lines_.push_back("<PARAM NAME=\"chizu-" + std::to_string(y) + "\"  VALUE=\"" + WorldRowText(doc_.world, y) +
+                       "\">");
   }
 
   const StageDocument& doc_;

@@ -7,6 +7,8 @@ using P = ParamId;
 using K = TemplateKind;
 
 // The lines that follow the header lines; the footer lines come after them.
+// One row a template line, numbered; the formatter leaves the table as laid out.
+// clang-format off
 constexpr TemplateLine kTemplate[] = {
     {kAlways, K::Text, "<APPLET CODE=\"ZarnoConstruction\" WIDTH=\"512\" HEIGHT=\"320\" ARCHIVE=\"zc_c.zip\">"},  // 1
     {kMapOnly | kCom, K::Text, "<!--                          0         10   -->"},  // 2
@@ -490,6 +492,7 @@ constexpr TemplateLine kTemplate[] = {
     {kAlways, K::Param, "", "", P::game_speed},  // 480
     {kAlways, K::Text, "</APPLET>"},  // 481
 };
+// clang-format on
 
 } // namespace
 

@@ -24,8 +24,8 @@ const pcre2_code* CompiledPattern() {
   static const pcre2_code* const code = [] {
     int error = 0;
     PCRE2_SIZE offset = 0;
-    pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kTagHead), PCRE2_ZERO_TERMINATED,
-                                         PCRE2_CASELESS, &error, &offset, nullptr);
+    pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kTagHead), PCRE2_ZERO_TERMINATED, PCRE2_CASELESS,
+                                         &error, &offset, nullptr);
     if (!compiled) throw std::logic_error("PARAM pattern does not compile: " + EngineMessage(error));
     pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE); // falls back to the interpreter when unavailable
     return compiled;
@@ -101,7 +101,8 @@ std::vector<ParamTag> ParamTagMatcher::Scan(std::string_view line, std::string& 
     const std::size_t valueStart = ovector[1];
     const std::size_t valueEnd = valueEnds.From(valueStart);
     if (valueEnd != std::string_view::npos)
-      tags.push_back({line.substr(ovector[2], ovector[3] - ovector[2]), line.substr(valueStart, valueEnd - valueStart)});
+      tags.push_back(
+          {line.substr(ovector[2], ovector[3] - ovector[2]), line.substr(valueStart, valueEnd - valueStart)});
     // A tag may start inside the value of the one before, so go on from the
     // next position rather than from the end of this one.
     start = ovector[0] + 1;

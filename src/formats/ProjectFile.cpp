@@ -29,10 +29,10 @@ constexpr const char* kHexDigits = "0123456789ABCDEF";
 
 // The four-stage values in project order (the last three from version 3 on).
 constexpr std::array kFourStageProjectOrder{
-    P::backcolor_red_s, P::backcolor_green_s, P::backcolor_blue_s, P::backcolor_red_t, P::backcolor_green_t,
-    P::backcolor_blue_t, P::backcolor_red_f,  P::backcolor_green_f, P::backcolor_blue_f, P::scroll_mode_s,
-    P::scroll_mode_t,   P::scroll_mode_f,     P::stage_max,        P::stage_kaishi,    P::jibun_left_shoki,
-    P::score_1up_1,     P::score_1up_2,       P::kaishi_red,       P::kaishi_green,    P::kaishi_blue,
+    P::backcolor_red_s,  P::backcolor_green_s, P::backcolor_blue_s,  P::backcolor_red_t,  P::backcolor_green_t,
+    P::backcolor_blue_t, P::backcolor_red_f,   P::backcolor_green_f, P::backcolor_blue_f, P::scroll_mode_s,
+    P::scroll_mode_t,    P::scroll_mode_f,     P::stage_max,         P::stage_kaishi,     P::jibun_left_shoki,
+    P::score_1up_1,      P::score_1up_2,       P::kaishi_red,        P::kaishi_green,     P::kaishi_blue,
 };
 constexpr std::size_t kVersion2FourStageValues = 17;
 

@@ -147,8 +147,6 @@ std::vector<RecoveryEntry> RecoveryStore::Abandoned() const {
   return entries;
 }
 
-void RecoveryStore::Discard(const RecoveryEntry& entry) {
-  RemoveFiles(BaseOf(entry.project));
-}
+void RecoveryStore::Discard(const RecoveryEntry& entry) { RemoveFiles(BaseOf(entry.project)); }
 
 } // namespace zt

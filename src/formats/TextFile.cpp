@@ -43,7 +43,7 @@ FileError TooLarge(const std::string& path, std::size_t maxBytes) {
 std::string ReadFileUpTo(const std::string& path, std::size_t maxBytes) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) Fail("ファイルを開けません:", path, errno);
-  struct stat info{};
+  struct stat info {};
   const bool regular = ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode);
   if (regular && static_cast<std::size_t>(info.st_size) > maxBytes) throw TooLarge(path, maxBytes);
   std::string bytes;

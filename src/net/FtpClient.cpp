@@ -249,12 +249,13 @@ std::optional<std::uint16_t> FtpClient::AskPassivePort(const std::string& comman
 
 std::unique_ptr<FtpDataChannel> FtpClient::OpenDataChannel() {
   const QString peerName = QString::fromStdString(session_.tlsPeerName);
-  auto channel = std::make_unique<FtpDataChannel>(FtpDataChannel::Timeouts{connectTimeoutMs_, receiveTimeoutMs_}, peerName,
-                                                  control_->tlsSession());
+  auto channel = std::make_unique<FtpDataChannel>(FtpDataChannel::Timeouts{connectTimeoutMs_, receiveTimeoutMs_},
+                                                  peerName, control_->tlsSession());
   const bool ipv6 = control_->peerAddress().protocol() == QAbstractSocket::IPv6Protocol;
   if (session_.passive) {
     // IPv6 servers know only EPSV; otherwise PASV first, EPSV when refused.
-    const std::vector<std::string> commands = ipv6 ? std::vector<std::string>{"EPSV"} : std::vector<std::string>{"PASV", "EPSV"};
+    const std::vector<std::string> commands =
+        ipv6 ? std::vector<std::string>{"EPSV"} : std::vector<std::string>{"PASV", "EPSV"};
     for (const std::string& command : commands) {
       if (const auto dataPort = AskPassivePort(command)) {
         channel->ConnectTo(control_->peerAddress(), *dataPort);

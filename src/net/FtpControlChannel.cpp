@@ -50,9 +50,8 @@ FtpReply FtpControlChannel::Command(const std::string& line, int timeoutMs) {
 
 void FtpControlChannel::StartTls(const QString& peerName, int timeoutMs) {
   QList<QSslError> errors;
-  const auto connection = QObject::connect(&socket_, &QSslSocket::sslErrors, [&errors](const QList<QSslError>& list) {
-    errors = list;
-  });
+  const auto connection =
+      QObject::connect(&socket_, &QSslSocket::sslErrors, [&errors](const QList<QSslError>& list) { errors = list; });
   socket_.setSslConfiguration(ResumableSslConfiguration());
   socket_.setPeerVerifyName(peerName);
   socket_.startClientEncryption();

@@ -129,9 +129,8 @@ std::string FtpDataChannel::ReceiveAll(const std::function<void(qint64)>& receiv
     received(block.size());
   };
   for (;;) {
-    const bool woke = WaitUntil(*socket_, timeouts_.receiveMs, [this] {
-      return socket_->bytesAvailable() > 0 || Closed(*socket_);
-    });
+    const bool woke =
+        WaitUntil(*socket_, timeouts_.receiveMs, [this] { return socket_->bytesAvailable() > 0 || Closed(*socket_); });
     if (!woke) throw FtpLinkError("no data from the server in time");
     take();
     if (Closed(*socket_)) break;

@@ -43,12 +43,12 @@ InternalInetpas::InternalInetpas(UrlParts url, int connectTimeoutMs, int readTim
   timer_.setInterval(connectTimeoutMs_);
   connect(&timer_, &QTimer::timeout, this, &InternalInetpas::TimedOut);
   connect(&socket_, &QAbstractSocket::stateChanged, this, &InternalInetpas::SocketStateChanged);
-  connect(&socket_, url_.tls ? &QSslSocket::encrypted : &QAbstractSocket::connected, this,
-          &InternalInetpas::Connected);
+  connect(&socket_, url_.tls ? &QSslSocket::encrypted : &QAbstractSocket::connected, this, &InternalInetpas::Connected);
   connect(&socket_, &QIODevice::readyRead, this, &InternalInetpas::DataArrived);
   connect(&socket_, &QAbstractSocket::disconnected, this, &InternalInetpas::Closed);
   connect(&socket_, &QAbstractSocket::errorOccurred, this, &InternalInetpas::SocketError);
-  connect(&socket_, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) { certificateErrors_ = errors; });
+  connect(&socket_, &QSslSocket::sslErrors, this,
+          [this](const QList<QSslError>& errors) { certificateErrors_ = errors; });
 }
 
 void InternalInetpas::Run() {

@@ -19,10 +19,13 @@ TEST(Cp932Codec, KnownBytes) {
 }
 
 TEST(Cp932Codec, InvalidInputIsReplacedNotDropped) {
-  EXPECT_EQ(Utf8FromShiftJis("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(Utf8FromShiftJis("a\xFF"
+                             "b"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(Utf8FromShiftJis("ab\x82"), "ab\xEF\xBF\xBD"); // cut-off double-byte character
-  EXPECT_EQ(ShiftJisFromUtf8("x😀y"), "x?y");          // no such character in code page 932
-  EXPECT_EQ(ShiftJisFromUtf8("x\xC3y"), "x?y");        // broken UTF-8
+  EXPECT_EQ(ShiftJisFromUtf8("x😀y"), "x?y");               // no such character in code page 932
+  EXPECT_EQ(ShiftJisFromUtf8("x\xC3y"), "x?y");            // broken UTF-8
 }
 
 TEST(Cp932Codec, LongTextCrossesTheBuffer) {

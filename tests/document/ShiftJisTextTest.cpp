@@ -7,7 +7,10 @@ namespace {
 
 TEST(ShiftJisText, FindStepsOverDoubleByteCharacters) {
   // "\x83\x41" is katakana A; its trail byte 0x41 is not the letter "A".
-  EXPECT_EQ(FindShiftJis("\x83\x41" "A", "A"), 2u);
+  EXPECT_EQ(FindShiftJis("\x83\x41"
+                         "A",
+                         "A"),
+            2u);
   EXPECT_EQ(FindShiftJis("xA", "A"), 1u);
   EXPECT_EQ(FindShiftJis("\x83\x41", "A"), std::string_view::npos);
   EXPECT_EQ(FindShiftJis("abc", ""), 0u);

@@ -1,6 +1,6 @@
+#include "document/StageDocument.h"
 #include "document/Cp932Codec.h"
 #include "document/ParameterCatalogue.h"
-#include "document/StageDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +134,10 @@ TEST(StageDocument, ApplyDefaultsSetsItsTableAndKeepsTheRest) {
 TEST(StageDocument, EveryParameterHasADefaultOrIsKeptOnPurpose) {
   // Parameters that ApplyDefaults leaves alone: the pattern image and the
   // background colours of every stage and of the stage-number screen.
-  const std::set<ParamId> kept = {P::filename_pattern, P::backcolor_red,   P::backcolor_green, P::backcolor_blue,
-                                  P::backcolor_red_s,  P::backcolor_green_s, P::backcolor_blue_s, P::backcolor_red_t,
-                                  P::backcolor_green_t, P::backcolor_blue_t, P::backcolor_red_f,  P::backcolor_green_f,
-                                  P::backcolor_blue_f, P::kaishi_red,      P::kaishi_green,    P::kaishi_blue};
+  const std::set<ParamId> kept = {P::filename_pattern,  P::backcolor_red,     P::backcolor_green,  P::backcolor_blue,
+                                  P::backcolor_red_s,   P::backcolor_green_s, P::backcolor_blue_s, P::backcolor_red_t,
+                                  P::backcolor_green_t, P::backcolor_blue_t,  P::backcolor_red_f,  P::backcolor_green_f,
+                                  P::backcolor_blue_f,  P::kaishi_red,        P::kaishi_green,     P::kaishi_blue};
   StageDocument doc;
   for (const GameParameter& p : AllParameters()) {
     if (p.kind == ParamKind::Text) doc.SetText(p.id, "\x01");

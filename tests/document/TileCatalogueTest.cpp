@@ -23,10 +23,23 @@ TEST(TileCodeText, FixedPointsOfTheTable) {
     const char* text;
     int code;
   } cases[] = {
-      {".", 0}, {"A", 1}, {"Z", 26}, {"a", 27}, {"z", 52}, {"1", 53}, {"9", 61},
-      {"+", 62}, {"-", 63}, {"*", 64}, {"/", 65},
+      {".", 0},
+      {"A", 1},
+      {"Z", 26},
+      {"a", 27},
+      {"z", 52},
+      {"1", 53},
+      {"9", 61},
+      {"+", 62},
+      {"-", 63},
+      {"*", 64},
+      {"/", 65},
       // not tiles: "0", empty, longer text, other punctuation
-      {"0", 255}, {"", 255}, {"AB", 255}, {"#", 255}, {" ", 255},
+      {"0", 255},
+      {"", 255},
+      {"AB", 255},
+      {"#", 255},
+      {" ", 255},
   };
   for (const Case& c : cases) EXPECT_EQ(TileCodeFromChar(std::string_view(c.text)), c.code) << c.text;
 }
@@ -42,7 +55,8 @@ TEST(WorldCodeText, TableAndUnknownCharacters) {
     EXPECT_EQ(WorldCodeFromChar(chars[static_cast<std::size_t>(code)]), code);
   }
   // Unlike stage tiles, anything unknown is the empty cell.
-  for (const char* text : {"Z", "F", "m", "4", "0", "", "AB"}) EXPECT_EQ(WorldCodeFromChar(std::string_view(text)), 0) << text;
+  for (const char* text : {"Z", "F", "m", "4", "0", "", "AB"})
+    EXPECT_EQ(WorldCodeFromChar(std::string_view(text)), 0) << text;
 }
 
 TEST(TileCatalogue, NamesAndUnknownCodes) {
@@ -60,9 +74,9 @@ TEST(TileCatalogue, LargePicturesAndTheirOffsets) {
     PatternCell cell;
     CellOffset offset;
   } cases[] = {
-      {14, {96, 576, 96, 64}, {-1, 0}}, {19, {192, 576, 64, 64}, {0, -1}}, {20, {256, 576, 64, 64}, {0, -1}},
+      {14, {96, 576, 96, 64}, {-1, 0}},  {19, {192, 576, 64, 64}, {0, -1}}, {20, {256, 576, 64, 64}, {0, -1}},
       {26, {256, 736, 64, 64}, {0, -1}}, {25, {192, 224, 64, 64}, {0, 0}},  {47, {0, 192, 64, 32}, {0, 0}},
-      {50, {192, 192, 64, 32}, {0, 0}},  {1, {0, 320, 32, 32}, {0, 0}},    {61, {0, 288, 32, 32}, {0, 0}},
+      {50, {192, 192, 64, 32}, {0, 0}},  {1, {0, 320, 32, 32}, {0, 0}},     {61, {0, 288, 32, 32}, {0, 0}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TilePatternCell(c.code), c.cell) << int(c.code);
@@ -83,10 +97,17 @@ TEST(TileCatalogue, MovingPlatformPictureFollowsTypeOnlyWhenOptionIsOn) {
   const struct {
     int type;
     PatternCell cell;
-  } byType[] = {{1, plain}, {2, {0, 576, 96, 32}}, {3, {0, 576, 96, 32}}, {4, plain}, {5, plain},
-                {6, {256, 576, 64, 64}}, {7, {64, 96, 32, 32}},
+  } byType[] = {{1, plain},
+                {2, {0, 576, 96, 32}},
+                {3, {0, 576, 96, 32}},
+                {4, plain},
+                {5, plain},
+                {6, {256, 576, 64, 64}},
+                {7, {64, 96, 32, 32}},
                 // a type the game does not know falls back to the plain platform
-                {0, plain}, {8, plain}, {-56, plain}};
+                {0, plain},
+                {8, plain},
+                {-56, plain}};
   for (const auto& c : byType) {
     PlatformLook l;
     l.types[2] = c.type;

@@ -16,13 +16,15 @@ namespace {
 using test::TempDir;
 
 long long MTime(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   ::stat(path.c_str(), &info);
   return info.st_mtime;
 }
 
 void SetMTime(const std::string& path, long long seconds) {
-  struct utimbuf times{static_cast<time_t>(seconds), static_cast<time_t>(seconds)};
+  struct utimbuf times {
+    static_cast<time_t>(seconds), static_cast<time_t>(seconds)
+  };
   ::utime(path.c_str(), &times);
 }
 

@@ -34,8 +34,10 @@ struct Observable {
 };
 
 Observable Observe(const StageDocument& d) {
-  return {d.documentName, d.modified(), d.currentStage, d.stageType, d.stages, d.world,
-          d.bookmarks,    d.headerLines, d.Text(ParamId::filename_pattern), d.loaded};
+  return {d.documentName, d.modified(),  d.currentStage,
+          d.stageType,    d.stages,      d.world,
+          d.bookmarks,    d.headerLines, d.Text(ParamId::filename_pattern),
+          d.loaded};
 }
 
 class FreshDocumentReadTest : public ::testing::Test {
@@ -101,8 +103,12 @@ TEST_F(FreshDocumentReadTest, AReadThatStopsLeavesTheOpenDocumentAsItWas) {
   const auto html = [](StageDocument& d, const std::string& p, FileContext& c) { return ReadHtml(d, p, c); };
   const Case cases[] = {
       {"binary page", [&] { return fx.folder.file("binary.htm"); }, html, {}, {}, false},
-      {"page, いいえ at the error question", [&] { return WriteLines("nothing.htm", {"no game here"}); }, html,
-       {Answer::No}, {}, false},
+      {"page, いいえ at the error question",
+       [&] { return WriteLines("nothing.htm", {"no game here"}); },
+       html,
+       {Answer::No},
+       {},
+       false},
       {"truncated project", [&] { return WriteLines("short.zpp", truncated); }, project_, {}, {}, true},
       {"project cut inside a row", [&] { return WriteLines("cut.zpp", cutInRow); }, project_, {}, {}, true},
       {"version below 2", [&] { return WriteLines("old.zpp", oldVersion); }, project_, {}, {}, false},
@@ -155,8 +161,8 @@ TEST_F(FreshDocumentReadTest, ACompletedReadReplacesTheDocumentAndThenTellsTheEd
   hooks.doc = &open;
   FileContext context{fx.dialogs, hooks, fx.context.settings};
   open.currentStage = 2;
-  const ReadOutcome result = ReadIntoFreshDocument(
-      open, context, [&](StageDocument& d, FileContext& c) { return ReadProject(d, path, c); });
+  const ReadOutcome result =
+      ReadIntoFreshDocument(open, context, [&](StageDocument& d, FileContext& c) { return ReadProject(d, path, c); });
 
   EXPECT_EQ(result, ReadOutcome::Completed);
   EXPECT_EQ(open.stages, test::SampleDocument(StageType::FourStage).stages);

@@ -185,7 +185,8 @@ TEST_F(HtmlReaderTest, AValueThatIsNoIntegerStopsTheRead) {
 }
 
 TEST_F(HtmlReaderTest, ByteParametersWrap) {
-  ASSERT_EQ(Read(PageOf(StageType::OneStage) + Tag("scroll_mode", "300") + Tag("score_v", "200")), ReadOutcome::Completed);
+  ASSERT_EQ(Read(PageOf(StageType::OneStage) + Tag("scroll_mode", "300") + Tag("score_v", "200")),
+            ReadOutcome::Completed);
   EXPECT_EQ(doc.Int(P::scroll_mode), 44);
   EXPECT_EQ(doc.Int(P::score_v), -56);
 }
@@ -237,8 +238,8 @@ TEST_F(HtmlReaderTest, MissingImagesAreOfferedFromThePageFolder) {
   EXPECT_EQ(fx.dialogs.questions[3].text.find("上記パターン画像が存在しません。") != std::string::npos, true);
   EXPECT_EQ(fx.folder.Read("title.gif"), "GIF89a-title");
   EXPECT_EQ(fx.dialogs.notices, (std::vector<std::string>{"コピーしました"})); // the others are not there to copy
-  EXPECT_EQ(doc.Text(P::filename_ending), "ending.gif"); // "No" sets the standard name
-  EXPECT_EQ(fx.dialogs.pausedMilliseconds, 1000);       // after the pattern question
+  EXPECT_EQ(doc.Text(P::filename_ending), "ending.gif");                       // "No" sets the standard name
+  EXPECT_EQ(fx.dialogs.pausedMilliseconds, 1000);                              // after the pattern question
 }
 
 TEST_F(HtmlReaderTest, ImageNamesCannotLeaveTheirFolders) {

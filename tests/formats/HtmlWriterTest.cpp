@@ -20,7 +20,8 @@ StageDocument Empty(StageType type) {
 }
 
 long Count(const Lines& lines, const std::string& needle) {
-  return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(needle) != std::string::npos; });
+  return std::count_if(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(needle) != std::string::npos; });
 }
 
 const std::string* FindLine(const Lines& lines, const std::string& start) {
@@ -68,7 +69,8 @@ TEST(HtmlWriter, EmptyLinesWithoutComments) {
   // three stage backgrounds and the stage-number screen colour.
   EXPECT_EQ(std::count(page.begin(), page.end(), std::string()), 12 + 2 + 1 + 3 + 4);
   const auto after = [&](const std::string& start) {
-    const auto it = std::find_if(page.begin(), page.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    const auto it =
+        std::find_if(page.begin(), page.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
     return it + 1 != page.end() && (it + 1)->empty();
   };
   EXPECT_TRUE(after("<PARAM NAME=\"scroll_mode_s\""));
@@ -86,7 +88,8 @@ TEST(HtmlWriter, WhichTypesCarryWhichParameters) {
     const bool four = type == StageType::FourStage, map = type == StageType::MapStage;
     EXPECT_EQ(Count(page, "\"filename_chizu\""), 1);
     EXPECT_EQ(Count(page, "\"stage_select\" VALUE=\"2\""), map ? 1 : 0);
-    for (const char* name : {"\"stage_max\"", "\"stage_kaishi\"", "\"kaishi_red\"", "\"kaishi_green\"", "\"kaishi_blue\""})
+    for (const char* name :
+         {"\"stage_max\"", "\"stage_kaishi\"", "\"kaishi_red\"", "\"kaishi_green\"", "\"kaishi_blue\""})
       EXPECT_EQ(Count(page, name), four ? 1 : 0) << name;
     EXPECT_EQ(Count(page, "\"scroll_mode_s\""), type == StageType::OneStage ? 0 : 1);
     EXPECT_EQ(Count(page, "\"chizu-"), map ? 9 : 0);
@@ -105,11 +108,14 @@ TEST(HtmlWriter, LineForms) {
   doc.SetText(ParamId::url1, Sjis("http://例"));
   const Lines page = WriteHtml(doc, {});
   EXPECT_EQ(page.front(), "<APPLET CODE=\"ZarnoConstruction\" WIDTH=\"512\" HEIGHT=\"320\" ARCHIVE=\"zc_c.zip\">");
-  EXPECT_EQ(*FindLine(page, "<PARAM NAME=\"map0-7\""), "<PARAM NAME=\"map0-7\"  VALUE=\"A" + std::string(58, '.') + "0\">");
-  EXPECT_EQ(*FindLine(page, "<PARAM NAME=\"map0-12\""), "<PARAM NAME=\"map0-12\" VALUE=\"" + std::string(60, '.') + "\">");
+  EXPECT_EQ(*FindLine(page, "<PARAM NAME=\"map0-7\""),
+            "<PARAM NAME=\"map0-7\"  VALUE=\"A" + std::string(58, '.') + "0\">");
+  EXPECT_EQ(*FindLine(page, "<PARAM NAME=\"map0-12\""),
+            "<PARAM NAME=\"map0-12\" VALUE=\"" + std::string(60, '.') + "\">");
   EXPECT_EQ(*FindLine(page, "<PARAM NAME=\"map2-29-f\""),
             "<PARAM NAME=\"map2-29-f\" VALUE=\"" + std::string(59, '.') + "/\">");
-  EXPECT_EQ(*FindLine(page, "<PARAM NAME=\"chizu-8\""), "<PARAM NAME=\"chizu-8\"  VALUE=\"" + std::string(14, '.') + "3\">");
+  EXPECT_EQ(*FindLine(page, "<PARAM NAME=\"chizu-8\""),
+            "<PARAM NAME=\"chizu-8\"  VALUE=\"" + std::string(14, '.') + "3\">");
   EXPECT_EQ(*FindLine(page, "<PARAM NAME=\"time_max\""), "<PARAM NAME=\"time_max\" VALUE=\"-5\">");
   EXPECT_EQ(*FindLine(page, "<PARAM NAME=\"url1\""), "<PARAM NAME=\"url1\" VALUE=\"" + Sjis("http://例") + "\">");
   EXPECT_EQ(page.back(), "</APPLET>");
@@ -172,7 +178,8 @@ TEST(HtmlWriter, TextWithLineBreaksStaysOnOneLine) {
   StageDocument doc = Empty(StageType::OneStage);
   doc.SetText(ParamId::hitokoto1_1, "a\r\nb\nc");
   const Lines page = WriteHtml(doc, {});
-  EXPECT_EQ(*FindLine(page, "<PARAM NAME=\"hitokoto1-1\""), "<PARAM NAME=\"hitokoto1-1\" VALUE=\"a\\'0D\\'0Ab\\'0Ac\">");
+  EXPECT_EQ(*FindLine(page, "<PARAM NAME=\"hitokoto1-1\""),
+            "<PARAM NAME=\"hitokoto1-1\" VALUE=\"a\\'0D\\'0Ab\\'0Ac\">");
   EXPECT_EQ(page.size(), 167u);
 }
 

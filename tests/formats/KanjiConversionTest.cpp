@@ -15,21 +15,21 @@ TEST(DetectKanjiCode, Table) {
       {"", KanjiCode::Ascii},
       {"x", KanjiCode::Ascii},
       {"plain ascii\r\n", KanjiCode::Ascii},
-      {"\x82", KanjiCode::Ascii},                     // one byte: the last byte is never a first byte
-      {"\x82\xA0", KanjiCode::ShiftJis},             // 0x82 is a Shift-JIS lead byte
+      {"\x82", KanjiCode::Ascii},        // one byte: the last byte is never a first byte
+      {"\x82\xA0", KanjiCode::ShiftJis}, // 0x82 is a Shift-JIS lead byte
       {"a\x1B$B0!\x1B(B", KanjiCode::JisNew},
       {"\x1B$@0!\x1B(J", KanjiCode::JisOld},
-      {"\xA4\xA2z", KanjiCode::EucOrShiftJis},        // 161-223 then 161-223: undecided
-      {"\xB0\xF5z", KanjiCode::Euc},                  // second byte 240-254
-      {"\xF0\xA1z", KanjiCode::Euc},                  // first byte 240-254
-      {"\x8E\xB1z", KanjiCode::EucOrShiftJis},        // single shift 2 with a katakana byte
+      {"\xA4\xA2z", KanjiCode::EucOrShiftJis}, // 161-223 then 161-223: undecided
+      {"\xB0\xF5z", KanjiCode::Euc},           // second byte 240-254
+      {"\xF0\xA1z", KanjiCode::Euc},           // first byte 240-254
+      {"\x8E\xB1z", KanjiCode::EucOrShiftJis}, // single shift 2 with a katakana byte
       {"\x8E\x40z", KanjiCode::ShiftJis},
       {"\xE0\x40z", KanjiCode::ShiftJis},
       {"\xE0\xFDz", KanjiCode::Euc},
-      {"\xB1\xE0\x81z", KanjiCode::ShiftJis},         // the run after 224-239 finds a Shift-JIS byte
-      {"\xB1\xE0\xFDz", KanjiCode::Euc},              // ... or an EUC one
-      {"\xB1\x80z", KanjiCode::ShiftJis},             // second byte up to 159
-      {"abc\x01xyz", KanjiCode::Binary},              // a control byte in the first 512
+      {"\xB1\xE0\x81z", KanjiCode::ShiftJis}, // the run after 224-239 finds a Shift-JIS byte
+      {"\xB1\xE0\xFDz", KanjiCode::Euc},      // ... or an EUC one
+      {"\xB1\x80z", KanjiCode::ShiftJis},     // second byte up to 159
+      {"abc\x01xyz", KanjiCode::Binary},      // a control byte in the first 512
       {"abc\xFFxyz", KanjiCode::Binary},
   };
   for (const Case& c : cases) EXPECT_EQ(DetectKanjiCode(c.text), c.code) << c.text;
@@ -85,7 +85,10 @@ TEST(KanjiConversion, PairArithmetic) {
   struct Case {
     unsigned char c1, c2;
     const char* sjis;
-  } cases[] = {{0x21, 0x21, "\x81\x40"}, {0x24, 0x22, "\x82\xA0"}, {0x30, 0x21, "\x88\x9F"}, {0x7E, 0x7E, "\xEF\xFC"},
+  } cases[] = {{0x21, 0x21, "\x81\x40"},
+               {0x24, 0x22, "\x82\xA0"},
+               {0x30, 0x21, "\x88\x9F"},
+               {0x7E, 0x7E, "\xEF\xFC"},
                {0x5F, 0x21, "\xE0\x40"}};
   for (const Case& c : cases) {
     std::string out;

@@ -27,14 +27,20 @@ TEST(PageParameters, FindsValuesAsTheGameWritesThem) {
     std::string expected;
   } cases[] = {
       {"plain", {R"(<PARAM NAME="time_max" VALUE="300">)"}, "time_max", "300"},
-      {"last line wins", {R"(<PARAM NAME="time_max" VALUE="1">)", R"(<PARAM NAME="time_max" VALUE="2">)"}, "time_max", "2"},
+      {"last line wins",
+       {R"(<PARAM NAME="time_max" VALUE="1">)", R"(<PARAM NAME="time_max" VALUE="2">)"},
+       "time_max",
+       "2"},
       {"inside a comment", {R"(<!-- <PARAM NAME="time_max" VALUE="7"> -->)"}, "time_max", "7"},
       {"blanks around VALUE", {"<PARAM NAME=\"time_max\"\t  VALUE=\"8\"  >"}, "time_max", "8"},
       {"pattern ignores the case of the rest", {R"(<PARAM NAME="time_max" value="9">)"}, "time_max", "9"},
       {"non-greedy value", {R"(<PARAM NAME="time_max" VALUE="a" x="b">)"}, "time_max", "a\" x=\"b"},
       {"quote inside the value", {R"(<PARAM NAME="url1" VALUE="say "hi"">)"}, "url1", "say \"hi\""},
       {"two tags on a line", {R"(<PARAM NAME="url1" VALUE="u"><PARAM NAME="time_max" VALUE="5">)"}, "time_max", "5"},
-      {"empty value keeps the earlier one", {R"(<PARAM NAME="time_max" VALUE="3">)", R"(<PARAM NAME="time_max" VALUE="">)"}, "time_max", "3"},
+      {"empty value keeps the earlier one",
+       {R"(<PARAM NAME="time_max" VALUE="3">)", R"(<PARAM NAME="time_max" VALUE="">)"},
+       "time_max",
+       "3"},
   };
   for (Case& c : cases) {
     Lookup lookup;
@@ -47,10 +53,8 @@ TEST(PageParameters, TagsTheContainmentTestDoesNotSee) {
   // Lower-case tags, two blanks and split tags are missed: the quick
   // containment test is exact and case-sensitive.
   const Lines variants[] = {
-      {R"(<param name="time_max" value="5">)"},
-      {R"(<PARAM  NAME="time_max" VALUE="5">)"},
-      {R"(<PARAM NAME="time_max")", R"(VALUE="5">)"},
-      {R"(<PARAM NAME="time_max_x" VALUE="5">)"},
+      {R"(<param name="time_max" value="5">)"},       {R"(<PARAM  NAME="time_max" VALUE="5">)"},
+      {R"(<PARAM NAME="time_max")", R"(VALUE="5">)"}, {R"(<PARAM NAME="time_max_x" VALUE="5">)"},
       {R"(<PARAM NAME="TIME_MAX" VALUE="5">)"},
   };
   for (const Lines& lines : variants) {
@@ -85,7 +89,7 @@ TEST(PageParameters, MissingValues) {
   EXPECT_EQ(page.GetParamInt("time_max"), 1); // empty value: missing, reads 1
   EXPECT_EQ(page.GetParamText("chizu-3"), kNotExist);
   EXPECT_EQ(dialogs.errors, (std::vector<std::string>{"エラー0 パラメータ\"time_max\"の値が見つかりません。",
-                                                       "エラー1 パラメータ\"chizu-3\"の値が見つかりません。"}));
+                                                      "エラー1 パラメータ\"chizu-3\"の値が見つかりません。"}));
   EXPECT_EQ(dialogs.errorsBefore, (std::vector<int>{0, 1}));
   EXPECT_EQ(dialogs.pausedMilliseconds, 20);
   EXPECT_EQ(page.errorCount(), 2);
@@ -93,9 +97,9 @@ TEST(PageParameters, MissingValues) {
 
 TEST(PageParameters, Integers) {
   ScriptedDialogs dialogs;
-  PageParameters page({R"(<PARAM NAME="a" VALUE="-56">)", R"(<PARAM NAME="b" VALUE="$1F">)",
-                       R"(<PARAM NAME="c" VALUE="12x">)"},
-                      dialogs);
+  PageParameters page(
+      {R"(<PARAM NAME="a" VALUE="-56">)", R"(<PARAM NAME="b" VALUE="$1F">)", R"(<PARAM NAME="c" VALUE="12x">)"},
+      dialogs);
   EXPECT_EQ(page.GetParamInt("a"), -56);
   EXPECT_EQ(page.GetParamInt("b"), 31);
   try {

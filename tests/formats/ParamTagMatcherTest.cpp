@@ -38,8 +38,19 @@ Found EveryAnchoredMatch(const std::string& line) {
 }
 
 TEST(ParamTagMatcher, FindsWhatThePatternFindsAtEveryPosition) {
-  const char* const pieces[] = {"<PARAM", "<param", " ", "\t", "NAME=\"", "name=\"", "VALUE=\"", "\"", ">", "x",
-                                "\" >",   "\xE3\x81", "<PARAM NAME=\"a\" VALUE=\""};
+  const char* const pieces[] = {"<PARAM",
+                                "<param",
+                                " ",
+                                "\t",
+                                "NAME=\"",
+                                "name=\"",
+                                "VALUE=\"",
+                                "\"",
+                                ">",
+                                "x",
+                                "\" >",
+                                "\xE3\x81",
+                                "<PARAM NAME=\"a\" VALUE=\""};
   std::mt19937 random(12);
   for (int round = 0; round < 3000; ++round) {
     std::string line;

@@ -40,7 +40,8 @@ TEST_F(ProjectFileTest, LayoutPerType) {
     StageType type;
     std::size_t gameSpeedLine; // 1-based
     const char* label;
-  } cases[] = {{StageType::OneStage, 105, "#1ステージ"}, {StageType::FourStage, 215, "#4ステージ"},
+  } cases[] = {{StageType::OneStage, 105, "#1ステージ"},
+               {StageType::FourStage, 215, "#4ステージ"},
                {StageType::MapStage, 288, "#地図版"}};
   for (const Case& c : cases) {
     StageDocument d = test::SampleDocument(c.type);
@@ -138,8 +139,9 @@ TEST_F(ProjectFileTest, NewerVersionIsReadWithOneWarningLine) {
   WriteTextLines(fx.folder.file("new.zpp"), lines);
   ASSERT_EQ(Open("new.zpp"), ReadOutcome::Completed);
   EXPECT_EQ(doc.stages, d.stages);
-  EXPECT_EQ(fx.dialogs.log, (Lines{"ファイルのバージョン(99)はこのプログラムより新しいため、正しく読めない部分があるかもしれません。",
-                                   "opened : " + fx.folder.file("new.zpp")}));
+  EXPECT_EQ(fx.dialogs.log,
+            (Lines{"ファイルのバージョン(99)はこのプログラムより新しいため、正しく読めない部分があるかもしれません。",
+                   "opened : " + fx.folder.file("new.zpp")}));
 }
 
 TEST_F(ProjectFileTest, BrokenFilesEndTheReadWithAMessage) {
@@ -151,16 +153,42 @@ TEST_F(ProjectFileTest, BrokenFilesEndTheReadWithAMessage) {
     std::string message;
   } cases[] = {
       {"empty", {}, "ファイルが途中で終わっています (1行目がありません)"},
-      {"cut after the type", Lines(good.begin(), good.begin() + 4), "ファイルが途中で終わっています (5行目がありません)"},
-      {"cut in the middle", Lines(good.begin(), good.begin() + 200), "ファイルが途中で終わっています (201行目がありません)"},
+      {"cut after the type", Lines(good.begin(), good.begin() + 4),
+       "ファイルが途中で終わっています (5行目がありません)"},
+      {"cut in the middle", Lines(good.begin(), good.begin() + 200),
+       "ファイルが途中で終わっています (201行目がありません)"},
       {"version not a number", {"#File Version", "x3", "#", "0"}, "'x3' は整数ではありません"},
       {"unknown type", {"#File Version", "3", "#", "5"}, "ステージタイプが正しくありません (5)"},
-      {"bad cell", [&] { Lines l = good; l[4 + 9 + 63][6] = 'G'; return l; }(), "'$G" + good[76].substr(7, 1) + "' は整数ではありません"},
-      {"short row", [&] { Lines l = good; l[4 + 9 + 63].resize(359); return l; }(), "'$" + good[76].substr(358, 1) + "' は整数ではありません"},
-      {"cut inside the last row", [&] { Lines l(good.begin(), good.begin() + 77); l.back().resize(1); return l; }(),
+      {"bad cell",
+       [&] {
+         Lines l = good;
+         l[4 + 9 + 63][6] = 'G';
+         return l;
+       }(),
+       "'$G" + good[76].substr(7, 1) + "' は整数ではありません"},
+      {"short row",
+       [&] {
+         Lines l = good;
+         l[4 + 9 + 63].resize(359);
+         return l;
+       }(),
+       "'$" + good[76].substr(358, 1) + "' は整数ではありません"},
+      {"cut inside the last row",
+       [&] {
+         Lines l(good.begin(), good.begin() + 77);
+         l.back().resize(1);
+         return l;
+       }(),
        "ファイルが途中で終わっています (77行目が途中で切れています)"},
-      {"cut inside the last number", {"#File Version", "3", "#", "-"}, "ファイルが途中で終わっています (4行目が途中で切れています)"},
-      {"no header end", [&] { Lines l = good; l.resize(l.size() - 1 - d.footerLines.size() - 1); return l; }(),
+      {"cut inside the last number",
+       {"#File Version", "3", "#", "-"},
+       "ファイルが途中で終わっています (4行目が途中で切れています)"},
+      {"no header end",
+       [&] {
+         Lines l = good;
+         l.resize(l.size() - 1 - d.footerLines.size() - 1);
+         return l;
+       }(),
        "ファイルのヘッダの終わり(<split>)が見つかりません"},
   };
   for (const Case& c : cases) {
@@ -185,8 +213,7 @@ TEST_F(ProjectFileTest, ACutAtEveryLineBoundary) {
       EXPECT_EQ(ErrorOf("cut.zpp"), "ファイルが途中で終わっています (" + std::to_string(n + 1) + "行目がありません)");
     else if (n >= values + 2 && n <= headerEnd)
       EXPECT_EQ(ErrorOf("cut.zpp"), "ファイルのヘッダの終わり(<split>)が見つかりません");
-    else
-      EXPECT_EQ(Open("cut.zpp"), ReadOutcome::Completed);
+    else EXPECT_EQ(Open("cut.zpp"), ReadOutcome::Completed);
   }
 }
 
@@ -302,7 +329,9 @@ TEST_F(ProjectFileTest, PasswordsThatCouldNeverOpenTheFileAreRefusedBeforeAnythi
     std::string notice;
   } cases[] = {
       {std::string(33, 'x'), "パスワードが長すぎます。32バイト（全角16文字）以内にしてください。"},
-      {std::string("a\x9C" "b"), "パスワードに使えない文字が含まれています。別のパスワードにしてください。"},
+      {std::string("a\x9C"
+                   "b"),
+       "パスワードに使えない文字が含まれています。別のパスワードにしてください。"},
       {"", "パスワードが空です。パスワードを入力してください。"},
   };
   fx.folder.Write("old.zpp", "old bytes");
@@ -319,7 +348,8 @@ TEST_F(ProjectFileTest, PasswordsThatCouldNeverOpenTheFileAreRefusedBeforeAnythi
 }
 
 TEST_F(ProjectFileTest, CmdFilesFillTheCurrentStage) {
-  fx.folder.Write("old.cmd", "[stage]\r\nstage_type=1\r\n[stage1]\r\nmap1-05=AB0\r\nmap0-00=" + std::string(70, 'a') + "\r\n");
+  fx.folder.Write("old.cmd",
+                  "[stage]\r\nstage_type=1\r\n[stage1]\r\nmap1-05=AB0\r\nmap0-00=" + std::string(70, 'a') + "\r\n");
   doc.currentStage = 2;
   ASSERT_EQ(ReadCmd(doc, fx.folder.file("old.cmd")), ReadOutcome::Completed);
   EXPECT_EQ(doc.stageType, StageType::FourStage);

@@ -42,7 +42,7 @@ TEST(TextFile, AFailedWriteKeepsTheOldFile) {
   TempDir dir;
   dir.Write("a.txt", "old content");
   // Limit the size of files this process may write, so the write fails half way.
-  struct rlimit saved{};
+  struct rlimit saved {};
   ::getrlimit(RLIMIT_FSIZE, &saved);
   struct rlimit small = saved;
   small.rlim_cur = 100;

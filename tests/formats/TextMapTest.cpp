@@ -23,8 +23,8 @@ TEST(TextMap, FillGivesThirtyRowsAndAnEmptyLine) {
 TEST(TextMap, CommitTakesEveryCharacterAndReportsChanges) {
   StageDocument doc;
   std::vector<std::string> lines(30, std::string(180, '.'));
-  lines[3] = std::string(200, 'a');       // only the first 180 count
-  lines[4] = "AB";                        // the rest of the row is unknown
+  lines[3] = std::string(200, 'a'); // only the first 180 count
+  lines[4] = "AB";                  // the rest of the row is unknown
   bool changed = false;
   EXPECT_FALSE(CommitTextMap(doc, lines, &changed));
   EXPECT_TRUE(changed);

@@ -10,7 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zt::StageDocument doc;
   try {
     zt::ReadCmdBytes(doc, zt::fuzz::BytesOf(data, size));
-  } catch (const zt::FileError&) {
-  }
+  } catch (const zt::FileError&) {}
   return 0;
 }

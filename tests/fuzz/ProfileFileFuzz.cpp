@@ -17,8 +17,8 @@ struct Key {
 };
 
 constexpr Key kKeys[] = {
-    {"window", "window_width"}, {"window", "theme"}, {"map", "siori"},      {"file", "html_dir"},
-    {"ftp", "server"},          {"ftp", "port"},     {"recent", "file0"},   {"testplay", "browser"},
+    {"window", "window_width"}, {"window", "theme"}, {"map", "siori"},    {"file", "html_dir"},
+    {"ftp", "server"},          {"ftp", "port"},     {"recent", "file0"}, {"testplay", "browser"},
 };
 
 } // namespace

@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     zt::ReadProjectBytes(doc, zt::fuzz::BytesOf(data, size), std::string(zt::fuzz::kMissingFolder) + "p.zpp",
                          fuzz.context);
-  } catch (const zt::FileError&) {
-  }
+  } catch (const zt::FileError&) {}
   return 0;
 }

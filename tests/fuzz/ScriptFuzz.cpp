@@ -59,7 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.interpreter().SetDefine({"FUZZ"});
   try {
     host.Run(zt::SplitLines(zt::fuzz::BytesOf(data, size)));
-  } catch (const zt::script::ScriptError&) {
-  }
+  } catch (const zt::script::ScriptError&) {}
   return 0;
 }

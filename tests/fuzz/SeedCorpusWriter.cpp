@@ -52,7 +52,8 @@ StageDocument SparseDocument(StageType type) {
   doc.stageType = type;
   for (int stage = 0; stage < kStageCount; ++stage) {
     doc.currentStage = stage;
-    for (int x = 0; x < kStageWidth; x += 17) doc.SetCell(x, kStageHeight - 1, static_cast<TileCode>(1 + stage + x % 60));
+    for (int x = 0; x < kStageWidth; x += 17)
+      doc.SetCell(x, kStageHeight - 1, static_cast<TileCode>(1 + stage + x % 60));
   }
   doc.currentStage = 0;
   for (int x = 0; x < kWorldWidth; ++x) doc.world.at(x, 4) = static_cast<WorldCode>(x % 21);
@@ -111,7 +112,8 @@ void WritePages(const CorpusFolder& corpus) {
   PageOptions commented = sparse;
   commented.comment = true;
   commented.viewCopyright = true;
-  corpus.Write("page_reader", "map-commented.htm", JoinLinesCrLf(WriteHtml(SparseDocument(StageType::MapStage), commented)));
+  corpus.Write("page_reader", "map-commented.htm",
+               JoinLinesCrLf(WriteHtml(SparseDocument(StageType::MapStage), commented)));
   corpus.Write("kanji_conversion", "words-sjis.txt", Sjis("ステージ１の敵キャラ：ｶﾀｶﾅ 表示 ソ\\"));
 }
 
@@ -151,14 +153,12 @@ void WriteSettingFiles(const CorpusFolder& corpus) {
 
 void WriteScripts(const CorpusFolder& corpus) {
   const std::pair<const char*, const char*> scripts[] = {
-      {"floor.ppa",
-       "var x: integer;\nbegin\n  for x := 0 to 179 do\n    SetMapValue(x, 29, stage1, 'a');\n"
-       "  SetMapValue(2, 28, stage1, 'A');\n  ShowMessage('床: ' + GetMapValue(0, 29, stage1))\nend\n"},
-      {"statements.ppa",
-       "var i, n: integer; s: string; r: real;\nbegin\n  n := 0; s := '';\n"
-       "  while n < 5 do begin n := n + 1; if n = 3 then continue; s := s + IntToStr(n) end;\n"
-       "  repeat n := n - 2 until n < 0;\n  for i := 10 downto 1 do if i mod 4 = 0 then break;\n"
-       "  r := 1.5 * n / 3; Print(s + FloatToStr(r)); exit; Print('never')\nend\n"},
+      {"floor.ppa", "var x: integer;\nbegin\n  for x := 0 to 179 do\n    SetMapValue(x, 29, stage1, 'a');\n"
+                    "  SetMapValue(2, 28, stage1, 'A');\n  ShowMessage('床: ' + GetMapValue(0, 29, stage1))\nend\n"},
+      {"statements.ppa", "var i, n: integer; s: string; r: real;\nbegin\n  n := 0; s := '';\n"
+                         "  while n < 5 do begin n := n + 1; if n = 3 then continue; s := s + IntToStr(n) end;\n"
+                         "  repeat n := n - 2 until n < 0;\n  for i := 10 downto 1 do if i mod 4 = 0 then break;\n"
+                         "  r := 1.5 * n / 3; Print(s + FloatToStr(r)); exit; Print('never')\nend\n"},
       {"routines.ppa",
        "function Fact(n: integer): integer;\nbegin if n <= 1 then Result := 1 else Result := n * Fact(n - 1) end;\n"
        "procedure Say(t: string);\nbegin ShowMessage(t) end;\n"
@@ -205,14 +205,16 @@ void WriteServerTexts(const CorpusFolder& corpus) {
   corpus.Write("http_response", "short.txt", "\x3fHTTP/1.1 200 OK\r\ncontent-length: 99\r\n\r\ncut");
   corpus.Write("http_response", "not-found.txt", "\x05HTTP/1.0 404 Not Found\r\n\r\n<html>none</html>");
   corpus.Write("ftp_reply", "login.txt",
-               "\x07" "220-Welcome\r\n220-second line\r\n220 ready\r\n331 Password required\r\n230 Logged in\r\n"
+               "\x07"
+               "220-Welcome\r\n220-second line\r\n220 ready\r\n331 Password required\r\n230 Logged in\r\n"
                "227 Entering Passive Mode (127,0,0,1,200,10)\r\n150 Opening\r\n226 Done\r\n550 No such file\r\n");
   corpus.Write("ftp_listing", "unix.txt",
                "total 12\r\ndrwxr-xr-x   2 owner group      4096 Dec 31  2019 pictures\r\n"
                "-rw-r--r--   1 owner group     51234 Jan  5 10:15 game.htm\r\n"
                "lrwxrwxrwx   1 owner group         4 Jan  5 10:15 link -> game.htm\r\n");
-  corpus.Write("ftp_listing", "dos.txt",
-               "01-31-20  09:15PM       <DIR>          old stuff\r\n02-01-20  10:00AM                 1234 title.gif\r\n");
+  corpus.Write(
+      "ftp_listing", "dos.txt",
+      "01-31-20  09:15PM       <DIR>          old stuff\r\n02-01-20  10:00AM                 1234 title.gif\r\n");
   corpus.Write("ftp_listing", "mlsd.txt",
                "type=cdir;perm=el; /www\r\ntype=pdir;perm=el; /\r\n"
                "type=file;size=1024;modify=20200101120000; title.gif\r\ntype=dir;modify=20200101120000; img\r\n");

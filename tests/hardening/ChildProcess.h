@@ -16,7 +16,7 @@ namespace zt::test {
 struct ChildOutcome {
   bool killed = false; // stopped in the middle and then killed with SIGKILL
   int exitCode = -1;
-  std::string report;  // what the child wrote to its report pipe
+  std::string report; // what the child wrote to its report pipe
 };
 
 // Runs `body` in a child; its return value is the child's report. A child
@@ -43,7 +43,8 @@ inline ChildOutcome RunInChild(const std::function<std::string()>& body) {
   if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
   char buffer[4096];
   ssize_t got;
-  while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0) outcome.report.append(buffer, static_cast<std::size_t>(got));
+  while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0)
+    outcome.report.append(buffer, static_cast<std::size_t>(got));
   ::close(channel[0]);
   return outcome;
 }
@@ -54,7 +55,7 @@ inline ChildOutcome RunInChild(const std::function<std::string()>& body) {
 inline void LimitFileSize(rlim_t bytes, bool stop) {
   if (stop) std::signal(SIGXFSZ, [](int) { ::raise(SIGSTOP); });
   else std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limit{};
+  struct rlimit limit {};
   ::getrlimit(RLIMIT_FSIZE, &limit);
   limit.rlim_cur = bytes;
   ::setrlimit(RLIMIT_FSIZE, &limit);

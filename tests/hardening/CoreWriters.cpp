@@ -53,8 +53,10 @@ std::vector<Writer> CoreWriters() {
   return {
       {"project", "stage.zpp", [](const std::string& path, int generation) { SaveProject(path, generation, {}); }},
       {"encrypted project", "locked.zpp",
-       [](const std::string& path, int generation) { SaveProject(path, generation, {true, "pw"}); }, false, false,
-       true},
+       [](const std::string& path, int generation) {
+         SaveProject(path, generation, {true, "pw"});
+       },
+       false, false, true},
       {"page", "game.htm",
        [](const std::string& path, int generation) {
          WriteTextLines(path, WriteHtml(Generation(StageType::MapStage, generation), PageOptions{}));

@@ -39,9 +39,8 @@ class FtpSite : public ::testing::Environment {
     if (!server_) {
       for (int generation = 1; generation <= kGenerations; ++generation) {
         const QImage picture = Picture(generation);
-        root_.Write(RemoteName(generation),
-                    std::string(reinterpret_cast<const char*>(picture.constBits()),
-                                static_cast<std::size_t>(picture.sizeInBytes())));
+        root_.Write(RemoteName(generation), std::string(reinterpret_cast<const char*>(picture.constBits()),
+                                                        static_cast<std::size_t>(picture.sizeInBytes())));
       }
       server_ = std::make_unique<FtpServerProcess>("pyftpd_server.py",
                                                    QStringList{QString::fromStdString(root_.dir()), "zt", "secret"});

@@ -104,8 +104,8 @@ TEST_P(SaveFaultTest, AFolderThatDoesNotExist) {
 
   // One that cannot be made: the error names it, and nothing is made.
   fs::create_directory(dir.file("ro"));
-  fs::permissions(dir.file("ro"), fs::perms::all & ~fs::perms::owner_write & ~fs::perms::group_write &
-                                      ~fs::perms::others_write);
+  fs::permissions(dir.file("ro"),
+                  fs::perms::all & ~fs::perms::owner_write & ~fs::perms::group_write & ~fs::perms::others_write);
   const auto outcome = SaveInChild(dir.file("ro/missing/") + GetParam().file, [] { BecomeOrdinaryUser(); });
   EXPECT_NE(outcome.report.find(dir.file("ro/missing")), std::string::npos) << outcome.report;
   EXPECT_FALSE(dir.Exists("ro/missing"));
@@ -116,7 +116,7 @@ TEST_P(SaveFaultTest, AReadOnlyFolder) {
   // Only the folder forbids the save: the files themselves may be written by anyone.
   for (const auto& [name, bytes] : old) ::chmod((dir.file("ro/") + name).c_str(), 0666);
   fs::permissions(dir.file("ro"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   const auto outcome = SaveInChild(path, [] { BecomeOrdinaryUser(); });
   ExpectUntouched(path, outcome.report);
 }
@@ -126,7 +126,7 @@ TEST_P(SaveFaultTest, AReadOnlyFile) {
   ::chmod(path.c_str(), 0444);
   const auto outcome = SaveInChild(path, [] {});
   ExpectUntouched(path, outcome.report);
-  struct stat info{};
+  struct stat info {};
   ::stat(path.c_str(), &info);
   EXPECT_EQ(info.st_mode & 0777, GetParam().ownerOnly ? 0400u : 0444u);
 }
@@ -173,7 +173,7 @@ TEST_P(SaveFaultTest, ASaveThatSucceedsKeepsTheFileMode) {
   GetParam().save(path, 2);
   const Folder now = Contents(ExtractFileDir(path));
   EXPECT_NE(now.at(GetParam().file), old.at(GetParam().file));
-  struct stat info{};
+  struct stat info {};
   ::stat(path.c_str(), &info);
   EXPECT_EQ(info.st_mode & 0777, GetParam().ownerOnly ? 0600u : 0604u);
   EXPECT_TRUE(TemporaryNames(now).empty());

@@ -80,15 +80,17 @@ class CliUploadTest : public ::testing::Test {
     QStringList arguments = {QString::fromStdString(root.dir()), "zt", "secret"};
     if (tls) {
       certificate = std::make_unique<test::TestCertificate>(keys, "server");
-      arguments << QString::fromStdString(certificate->certificateFile) << QString::fromStdString(keys.file("server.key"));
+      arguments << QString::fromStdString(certificate->certificateFile)
+                << QString::fromStdString(keys.file("server.key"));
     }
     server = std::make_unique<FtpServerProcess>("pyftpd_server.py", arguments);
   }
 
   CliRun Upload(const std::vector<std::string>& more, const std::string& password = "secret") {
-    std::vector<std::string> words = {"upload", "game.htm", "--server", "ftp://127.0.0.1", "--port",
-                                      std::to_string(server->port()), "--user", "zt", "--password-env", "ZT_FTP_PW",
-                                      "--html-dir", "pictures", "--name", "index.html"};
+    std::vector<std::string> words = {
+        "upload", "game.htm",  "--server",       "ftp://127.0.0.1", "--port",     std::to_string(server->port()),
+        "--user", "zt",        "--password-env", "ZT_FTP_PW",       "--html-dir", "pictures",
+        "--name", "index.html"};
     words.insert(words.end(), more.begin(), more.end());
     std::string prefix = "ZT_FTP_PW=" + test::ShellQuote(password);
     if (certificate) prefix += " SSL_CERT_FILE=" + test::ShellQuote(certificate->certificateFile);
@@ -120,9 +122,15 @@ TEST_F(CliUploadTest, SendsThePageAndItsPicturesAndPrintsEveryStatusAndTheListin
        StageType::FourStage,
        {"t.gif", "g.gif", "e.gif", "p.gif", "zc_c.zip"}},
       // The map picture is checked and sent once more at the end.
-      {"tls, map type", {"--dir", "www", "--tls"}, true, StageType::MapStage,
+      {"tls, map type",
+       {"--dir", "www", "--tls"},
+       true,
+       StageType::MapStage,
        {"t.gif", "g.gif", "e.gif", "p.gif", "m.gif", "m.gif"}},
-      {"tls active", {"--dir", "www", "--tls", "--active"}, true, StageType::FourStage,
+      {"tls active",
+       {"--dir", "www", "--tls", "--active"},
+       true,
+       StageType::FourStage,
        {"t.gif", "g.gif", "e.gif", "p.gif"}},
   };
   for (const Case& c : cases) {
@@ -152,16 +160,19 @@ TEST_F(CliUploadTest, SendsThePageAndItsPicturesAndPrintsEveryStatusAndTheListin
               expected);
     std::vector<std::string> files(rest.begin() + static_cast<std::ptrdiff_t>(expected.size()), rest.end());
     std::sort(files.begin(), files.end());
-    std::vector<std::string> expectedFiles = {"index.html\t" + std::to_string(root.Read("www/index.html").size()) + "B\t.html"};
+    std::vector<std::string> expectedFiles = {"index.html\t" + std::to_string(root.Read("www/index.html").size()) +
+                                              "B\t.html"};
     for (const std::string& picture : c.pictures) {
       const std::string row = picture + "\t" + std::to_string(dir.Read("pictures/" + picture).size()) + "B\t" +
                               picture.substr(picture.find('.'));
-      if (std::find(expectedFiles.begin(), expectedFiles.end(), row) == expectedFiles.end()) expectedFiles.push_back(row);
+      if (std::find(expectedFiles.begin(), expectedFiles.end(), row) == expectedFiles.end())
+        expectedFiles.push_back(row);
     }
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(files, expectedFiles);
 
-    for (const std::string& picture : c.pictures) EXPECT_EQ(root.Read("www/" + picture), dir.Read("pictures/" + picture));
+    for (const std::string& picture : c.pictures)
+      EXPECT_EQ(root.Read("www/" + picture), dir.Read("pictures/" + picture));
     // The page went as text: the server keeps its own line ends.
     std::string page = dir.Read("game.htm");
     page.erase(std::remove(page.begin(), page.end(), '\r'), page.end());
@@ -181,7 +192,11 @@ TEST_F(CliUploadTest, FailuresPrintTheMessageAndExitWithOne) {
   };
   const Case cases[] = {
       {"wrong password", [&] { return Upload({}, "wrong"); }, "指定されたホストに接続できませんでした。", false},
-      {"missing folder", [&] { return Upload({"--dir", "nowhere"}); }, "カレントディレクトリを設定できません", false},
+      {"missing folder",
+       [&] {
+         return Upload({"--dir", "nowhere"});
+       },
+       "カレントディレクトリを設定できません", false},
       {"password variable not set",
        [&] {
          return RunCli(dir, {"upload", "game.htm", "--server", "127.0.0.1", "--port", std::to_string(server->port()),
@@ -205,7 +220,7 @@ TEST_F(CliUploadTest, FailuresPrintTheMessageAndExitWithOne) {
   const CliRun run = Upload({});
   EXPECT_NE(run.err.find("p.gif"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("送信済みのファイル: index.html, t.gif, g.gif, e.gif"), std::string::npos) << run.err;
-  EXPECT_EQ(Lines(run.out).back(), kFtpUploaded); // up to the last file sent
+  EXPECT_EQ(Lines(run.out).back(), kFtpUploaded);                                      // up to the last file sent
   EXPECT_EQ(RunCli(dir, {"upload", "game.htm", "--server", "127.0.0.1"}).exitCode, 2); // no --name
 }
 

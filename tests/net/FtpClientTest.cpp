@@ -74,7 +74,8 @@ class FtpRealServer : public ::testing::TestWithParam<ServerMode> {
     if (GetParam().tls) {
       certificate = std::make_unique<test::TestCertificate>(keys, "server");
       trust = std::make_unique<test::TrustedCertificates>(certificate->certificateFile);
-      arguments << QString::fromStdString(certificate->certificateFile) << QString::fromStdString(keys.file("server.key"));
+      arguments << QString::fromStdString(certificate->certificateFile)
+                << QString::fromStdString(keys.file("server.key"));
     }
     server = std::make_unique<FtpServerProcess>("pyftpd_server.py", arguments);
     Configure(client, server->port());
@@ -283,9 +284,12 @@ TEST(FtpClientState, OperationsNeedAnOpenClientAndAConnection) {
   local.Write("a.gif", "a");
   FtpClient client;
   const std::vector<std::function<void()>> operations = {
-      [&] { client.SetCurrentDirectory("/"); },   [&] { client.GetCurrentDirectory(); },
-      [&] { client.FindFiles(); },                [&] { client.CreateDirectory("d"); },
-      [&] { client.DeleteFile("f"); },            [&] { client.Upload(local.file("a.gif"), "a.gif"); },
+      [&] { client.SetCurrentDirectory("/"); },
+      [&] { client.GetCurrentDirectory(); },
+      [&] { client.FindFiles(); },
+      [&] { client.CreateDirectory("d"); },
+      [&] { client.DeleteFile("f"); },
+      [&] { client.Upload(local.file("a.gif"), "a.gif"); },
       [&] { client.Download(local.file("b"), "b"); },
   };
   for (const auto& operation : operations) EXPECT_EQ(FailureOf(operation), kFtpNotInitialised);
@@ -415,7 +419,8 @@ TEST_F(FtpScriptedServer, ProtectedDataConnectionsResumeTheControlSession) {
   for (const bool passive : {true, false}) {
     client.tls = true;
     client.passive = passive;
-    Connect("tls-reuse", 5000, {QString::fromStdString(certificate.certificateFile), QString::fromStdString(keys.file("server.key"))});
+    Connect("tls-reuse", 5000,
+            {QString::fromStdString(certificate.certificateFile), QString::fromStdString(keys.file("server.key"))});
     FtpListingRows rows;
     client.onFind = [&](const FtpEntry& entry, bool&) { rows.Add(entry); };
     client.FindFiles();
@@ -441,10 +446,12 @@ TEST_F(FtpScriptedServer, AnUploadArrivesWholeWhenTheServerFinishesItsHandshakeL
   for (const bool passive : {true, false}) {
     client.tls = true;
     client.passive = passive;
-    Connect("late-tickets", 5000, {QString::fromStdString(certificate.certificateFile), QString::fromStdString(keys.file("server.key"))});
+    Connect("late-tickets", 5000,
+            {QString::fromStdString(certificate.certificateFile), QString::fromStdString(keys.file("server.key"))});
     client.Upload(local.file("big.bin"), "big.bin");
     client.Download(local.file("back.bin"), "big.bin");
-    EXPECT_TRUE(local.Read("back.bin") == big) << "passive " << passive << ": " << local.Read("back.bin").size() << " bytes came back";
+    EXPECT_TRUE(local.Read("back.bin") == big)
+        << "passive " << passive << ": " << local.Read("back.bin").size() << " bytes came back";
     client.SetConnected(false);
   }
 }

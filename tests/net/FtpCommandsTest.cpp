@@ -52,7 +52,8 @@ class FtpCommandsTest : public MainWindowFixture {
     if (tls) {
       certificate = std::make_unique<TestCertificate>(keys, "server");
       trust = std::make_unique<TrustedCertificates>(certificate->certificateFile);
-      arguments << QString::fromStdString(certificate->certificateFile) << QString::fromStdString(keys.file("server.key"));
+      arguments << QString::fromStdString(certificate->certificateFile)
+                << QString::fromStdString(keys.file("server.key"));
     }
     server = std::make_unique<FtpServerProcess>("pyftpd_server.py", arguments);
     config->Write(keys::kFtpServer, "127.0.0.1");
@@ -72,7 +73,8 @@ class FtpCommandsTest : public MainWindowFixture {
   // The names of the listing's rows, top to bottom.
   std::vector<std::string> Names() {
     std::vector<std::string> names;
-    for (int i = 0; i < Listing().topLevelItemCount(); ++i) names.push_back(Listing().topLevelItem(i)->text(0).toStdString());
+    for (int i = 0; i < Listing().topLevelItemCount(); ++i)
+      names.push_back(Listing().topLevelItem(i)->text(0).toStdString());
     return names;
   }
   QTreeWidgetItem& Row(const std::string& name) {
@@ -133,7 +135,7 @@ TEST_F(FtpCommandsTest, TheSettingsWindowKeepsTheSettingsInAPrivateFile) {
   EXPECT_FALSE(stored.Read(keys::kFtpPassive));
   EXPECT_EQ(stored.Read(keys::kFtpCurrent), "/public_html");
   EXPECT_TRUE(stored.Read(keys::kFtpTls));
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(::stat(home.file("zarnotool.ini").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u); // it holds the password
 

@@ -75,10 +75,8 @@ TEST(FtpListingRows, DirectoriesInFrontFilesAfterInServerOrder) {
   rows.Add({"README", kFtpNormal, 0});
   rows.Add({"sealed", kFtpDirectory | kFtpReadOnly, 0});
   const std::vector<FtpListingRow> expected = {
-      {"b", "<DIR>", "<DIR>", FtpIcon::Folder},
-      {"..", "<DIR>", "<DIR>", FtpIcon::Folder},
-      {"Page.HTML", "2048B", ".html", FtpIcon::Text},
-      {"README", "0B", "", FtpIcon::Unknown},
+      {"b", "<DIR>", "<DIR>", FtpIcon::Folder},       {"..", "<DIR>", "<DIR>", FtpIcon::Folder},
+      {"Page.HTML", "2048B", ".html", FtpIcon::Text}, {"README", "0B", "", FtpIcon::Unknown},
       {"sealed", "0B", "", FtpIcon::Unknown},
   };
   EXPECT_EQ(rows.rows(), expected);
@@ -97,13 +95,11 @@ TEST(FtpListingRows, IconsByExtension) {
     FtpIcon icon;
   };
   const Case cases[] = {
-      {".txt", FtpIcon::Text},    {".text", FtpIcon::Text},   {".htm", FtpIcon::Text},
-      {".html", FtpIcon::Text},   {".php", FtpIcon::Php},     {".phps", FtpIcon::Php},
-      {".phtml", FtpIcon::Php},   {".phtm", FtpIcon::Php},    {".xml", FtpIcon::Xml},
-      {".css", FtpIcon::StyleSheet}, {".vbs", FtpIcon::Script}, {".js", FtpIcon::Script},
-      {".asp", FtpIcon::Asp},     {".mid", FtpIcon::Music},   {".wav", FtpIcon::Music},
-      {".wave", FtpIcon::Music},  {".mp3", FtpIcon::Music},   {".gif", FtpIcon::Document},
-      {".", FtpIcon::Document},   {"", FtpIcon::Unknown},
+      {".txt", FtpIcon::Text},  {".text", FtpIcon::Text},      {".htm", FtpIcon::Text},   {".html", FtpIcon::Text},
+      {".php", FtpIcon::Php},   {".phps", FtpIcon::Php},       {".phtml", FtpIcon::Php},  {".phtm", FtpIcon::Php},
+      {".xml", FtpIcon::Xml},   {".css", FtpIcon::StyleSheet}, {".vbs", FtpIcon::Script}, {".js", FtpIcon::Script},
+      {".asp", FtpIcon::Asp},   {".mid", FtpIcon::Music},      {".wav", FtpIcon::Music},  {".wave", FtpIcon::Music},
+      {".mp3", FtpIcon::Music}, {".gif", FtpIcon::Document},   {".", FtpIcon::Document},  {"", FtpIcon::Unknown},
   };
   for (const Case& c : cases) EXPECT_EQ(IconForExtension(c.extension), c.icon) << c.extension;
 }

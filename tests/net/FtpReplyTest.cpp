@@ -1,5 +1,5 @@
-#include "net/core/FtpDataAddress.h"
 #include "net/core/FtpReply.h"
+#include "net/core/FtpDataAddress.h"
 
 #include <gtest/gtest.h>
 

@@ -19,9 +19,9 @@ using test::TempDir;
 TEST(FtpUploadRun, AFailedFileIsNamedWithTheFilesAlreadySent) {
   struct Case {
     const char* scenario;
-    const char* failed;   // the file named as not sent
-    const char* sent;     // the files named as sent
-    bool pageFileStays;   // "tmp.htm" is kept when the page itself failed
+    const char* failed; // the file named as not sent
+    const char* sent;   // the files named as sent
+    bool pageFileStays; // "tmp.htm" is kept when the page itself failed
   };
   const Case cases[] = {
       {"stor-fails", "index.html", "なし", true},

@@ -24,11 +24,11 @@ TEST(FtpTransferMode, AsciiRuleIsExactAndCaseSensitive) {
       {"/w/html/zc_c.zip", defaults, false},
       {"/w/x.cpp", defaults, true},
       {"/w/noext", defaults, false},
-      {"/w/html/Makefile", {"#Makefile", ".c"}, false},   // "#" lines never match
+      {"/w/html/Makefile", {"#Makefile", ".c"}, false}, // "#" lines never match
       {"/w/html/#Makefile", {"#Makefile"}, false},
-      {"/w/html/Makefile", {"#x", "Makefile"}, true},     // a name line matches the file name
+      {"/w/html/Makefile", {"#x", "Makefile"}, true}, // a name line matches the file name
       {"/w/html/a.Makefile", {"Makefile"}, false},
-      {"/w/dir.htm/file", {".htm"}, false},               // the extension is the file name's
+      {"/w/dir.htm/file", {".htm"}, false}, // the extension is the file name's
       {"/w/page.htm", {}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsAsciiFile(c.path, c.lines), c.ascii) << c.path;
@@ -45,8 +45,8 @@ TEST(FtpProgressText, PercentagesAndTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {6144, 10000, "61.44"}, {10000, 10000, "100"}, {1, 3, "33.3333333333333"},
-      {0, 5, "0"},            {0, 0, "0"},           {6144, 12288, "50"},
+      {6144, 10000, "61.44"}, {10000, 10000, "100"}, {1, 3, "33.3333333333333"}, {0, 5, "0"}, {0, 0, "0"},
+      {6144, 12288, "50"},
   };
   for (const Case& c : cases) EXPECT_EQ(PercentText(c.finished, c.size), c.text) << c.finished << "/" << c.size;
   EXPECT_EQ(UploadingText(6144, 10000), "アップロードしています。61.44%");

@@ -59,7 +59,8 @@ TEST_F(HttpClientTest, TextOfResponsesArrivingInBlocks) {
     std::string text;
   } cases[] = {
       {"header end after the fourth byte of a block", {"HTTP/1.0 200 OK\r\n", "X: 1\r\n\r\nbody"}, "body\r\n"},
-      {"header end within the first four bytes stays", {"HTTP/1.0 200 OK", "\r\n\r\nbody"},
+      {"header end within the first four bytes stays",
+       {"HTTP/1.0 200 OK", "\r\n\r\nbody"},
        "HTTP/1.0 200 OK\r\n\r\nbody\r\n"},
       {"body over several blocks", {kOk + "ab"s, "cd", "ef\n"}, "abcdef\r\n"},
       {"no header end at all", {"HTTP/1.0 200 OK\r\nServer: x"}, "HTTP/1.0 200 OK\r\nServer: x\r\n"},
@@ -164,9 +165,14 @@ TEST_F(HttpClientTest, OnlyACompleteTwoHundredResponseReplacesTheFile) {
   } cases[] = {
       {"200, bytes unchanged", {{"HTTP/1.0 200 OK\r\nContent-Length: 8\r\n\r\nGIF\0\r\n\rx"s}}, true, ""},
       {"404 page", {{"HTTP/1.0 404 Not Found\r\n\r\n<html>gone</html>"}}, false, "HTTP/1.0 404 Not Found"},
-      {"closed in the middle of the body", {{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nGIF89a"}}, false,
+      {"closed in the middle of the body",
+       {{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nGIF89a"}},
+       false,
        "6 / 100"},
-      {"stall in the body", {{kOk + "GIF89a"s}, false}, false, "時間内にサーバーからデータ転送が行われなくなりました。"},
+      {"stall in the body",
+       {{kOk + "GIF89a"s}, false},
+       false,
+       "時間内にサーバーからデータ転送が行われなくなりました。"},
       {"nothing", {{}}, false, "読み取れません"},
   };
   for (const Case& c : cases) {

@@ -23,7 +23,9 @@ TEST(HttpResponseBuffer, HeaderEndRuleTable) {
   } cases[] = {
       {"one block", {"HTTP/1.0 200 OK\r\n\r\nbody"}, "body", true},
       {"end at the fifth byte of the second block", {"HTTP/1.0 200 OK", "x\r\n\r\nbody"}, "body", true},
-      {"end at the fourth byte of a block stays", {"HTTP/1.0 200 OK", "\r\n\r\nbody"}, "HTTP/1.0 200 OK\r\n\r\nbody",
+      {"end at the fourth byte of a block stays",
+       {"HTTP/1.0 200 OK", "\r\n\r\nbody"},
+       "HTTP/1.0 200 OK\r\n\r\nbody",
        false},
       {"end spread over two blocks stays", {"HTTP/1.0 200 OK\r\n", "\r\nbody"}, "HTTP/1.0 200 OK\r\n\r\nbody", false},
       {"no empty line at all", {"HTTP/1.0 200 OK\r\nA: b\r\n"}, "HTTP/1.0 200 OK\r\nA: b\r\n", false},

@@ -1,5 +1,5 @@
-#include "net/core/HttpMessages.h"
 #include "net/core/HttpText.h"
+#include "net/core/HttpMessages.h"
 
 #include "document/Cp932Codec.h"
 
@@ -41,7 +41,8 @@ TEST(HttpMessages, ErrorAndTimeoutTexts) {
       {SocketPhase::Disconnecting, "サーバーとの接続を切断中にエラーが発生しました。"},
       {SocketPhase::Accepting, "サーバーに接続を拒否されました。"},
   };
-  for (const auto& [phase, text] : phases) EXPECT_EQ(SocketErrorMessage(7, phase), std::string("エラーコード : 7\r\n") + text);
+  for (const auto& [phase, text] : phases)
+    EXPECT_EQ(SocketErrorMessage(7, phase), std::string("エラーコード : 7\r\n") + text);
   const char* timeouts[] = {"時間内にサーバーが見つかりませんでした。", "時間内にサーバーに接続できませんでした。",
                             "時間内にサーバーからのデータ転送が開始されませんでした。",
                             "時間内にサーバーからデータ転送が行われなくなりました。"};

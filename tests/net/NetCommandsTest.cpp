@@ -1,9 +1,9 @@
 // The web commands of the main window against a server on loopback.
 
+#include "app/window/NetCommands.h"
 #include "PythonHttpServer.h"
 #include "app/window/CommandTable.h"
 #include "app/window/MainWindowFixture.h"
-#include "app/window/NetCommands.h"
 #include "app/window/PageControl.h"
 #include "document/Cp932Codec.h"
 #include "document/ParameterCatalogue.h"

@@ -80,8 +80,9 @@ TEST_F(NetImportTest, FetchesStoresAndReadsThePageFetchingItsPictures) {
   EXPECT_EQ(doc.documentName, kUntitled);
   EXPECT_GE(fx.dialogs.pausedMilliseconds, 100);
   const std::string dir = fx.folder.dir();
-  EXPECT_EQ(hooks.fetched, (std::vector<std::string>{"http://127.0.0.1:9/games/t.gif -> " + dir + "t.gif",
-                                                     "http://127.0.0.1:9/games/pattern.gif -> " + dir + "pattern.gif"}));
+  EXPECT_EQ(hooks.fetched,
+            (std::vector<std::string>{"http://127.0.0.1:9/games/t.gif -> " + dir + "t.gif",
+                                      "http://127.0.0.1:9/games/pattern.gif -> " + dir + "pattern.gif"}));
   EXPECT_TRUE(fx.dialogs.notices.empty());
   EXPECT_FALSE(context.netImport.active);
 }

@@ -4,9 +4,7 @@
 
 namespace zt::test {
 
-ScriptedHttpServer::ScriptedHttpServer(Script script) : script_(std::move(script)) {
-  listen(QHostAddress::LocalHost);
-}
+ScriptedHttpServer::ScriptedHttpServer(Script script) : script_(std::move(script)) { listen(QHostAddress::LocalHost); }
 
 void ScriptedHttpServer::UseTls(const QSslCertificate& certificate, const QSslKey& key) {
   certificate_ = certificate;

@@ -22,9 +22,8 @@ TestCertificate::TestCertificate(const TempDir& folder, const std::string& name)
   const std::string keyFile = folder.file(name + ".key");
   QProcess openssl;
   openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                            "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
-                            "-keyout", QString::fromStdString(keyFile), "-out",
-                            QString::fromStdString(certificateFile)});
+                            "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                            QString::fromStdString(keyFile), "-out", QString::fromStdString(certificateFile)});
   if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
     throw std::runtime_error("openssl failed: " + openssl.readAllStandardError().toStdString());
   certificate = QSslCertificate(ReadAll(certificateFile), QSsl::Pem);

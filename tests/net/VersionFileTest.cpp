@@ -20,11 +20,13 @@ TEST(ReadVersionFile, Table) {
       {"lines after End are ignored", "End\r\nThe Newest\r\n9\r\nu\r\n", {}},
       {"without End read to the last line", "Info\nk\nv\nk2", {"", "", "", "", Pairs{{"k", "v"}}}},
       // Data lines awaited by a section are data, even when they read as markers.
-      {"marker words as data", "The Newest\nInfo\nVersion Info\nInfo\nk\nv\nEnd\n",
+      {"marker words as data",
+       "The Newest\nInfo\nVersion Info\nInfo\nk\nv\nEnd\n",
        {"Info", "Version Info", "", "", Pairs{{"k", "v"}}}},
       // ... but only where an earlier rule awaits them: a value reading
       // "Info" or "The Newest" is a marker again.
-      {"later sections' data lines are markers", "Info\nk\nInfo\nk2\nv2\nVersion Info\nThe Newest\n4\nu\n",
+      {"later sections' data lines are markers",
+       "Info\nk\nInfo\nk2\nv2\nVersion Info\nThe Newest\n4\nu\n",
        {"4", "u", "", "", Pairs{{"k2", "v2"}}}},
       {"End stops even where data is awaited", "The Newest\nEnd\n2.6\n", {}},
       {"other lines are ignored", "hello\n<html>\nThe Newest\n3\nu\nnoise\n", {"3", "u", "", "", {}}},

@@ -20,9 +20,9 @@ CheckOptions Quick() {
 TEST(Checker, FindsARouteThatReplaysToTheStar) {
   const std::vector<std::vector<std::string>> stages = {
       {"..A.........8", std::string(40, 'a')},
-      {".........8", "........aaa", "..A....a", std::string(40, 'a')},                       // a staircase
-      {"..A.................8", std::string(12, 'a') + "...." + std::string(20, 'a')},        // a pit of four
-      {"..A..........B......8", std::string(40, 'a')},                                       // an enemy on the path
+      {".........8", "........aaa", "..A....a", std::string(40, 'a')},                 // a staircase
+      {"..A.................8", std::string(12, 'a') + "...." + std::string(20, 'a')}, // a pit of four
+      {"..A..........B......8", std::string(40, 'a')},                                 // an enemy on the path
   };
   for (const auto& rows : stages) {
     const PageValues page = StagePage(rows);
@@ -59,7 +59,8 @@ TEST(Checker, ImpossibleOnlyWithAReason) {
 
 TEST(Checker, HelpersThatLiftTheHeroKeepAHighWallOpen) {
   // A jump pad before a wall of six: not provably impossible.
-  PageValues page = StagePage({"........a", "........a", "........a", "........a", "........a", "..A..L..a.8", std::string(40, 'a')});
+  PageValues page =
+      StagePage({"........a", "........a", "........a", "........a", "........a", "..A..L..a.8", std::string(40, 'a')});
   page.Set("ugokuyuka2_type", "7");
   EXPECT_TRUE(Reachability(BuildStage(page, 1)).StarReachable());
 }
@@ -75,7 +76,8 @@ TEST(Checker, APitTooWideIsUnknownRatherThanImpossible) {
   CheckOptions options;
   options.limits.time = std::chrono::seconds(1);
   const StageVerdict verdict = CheckStage(
-      StagePage({"..A......................8", std::string(10, 'a') + std::string(8, '.') + std::string(20, 'a')}), 1, options);
+      StagePage({"..A......................8", std::string(10, 'a') + std::string(8, '.') + std::string(20, 'a')}), 1,
+      options);
   EXPECT_EQ(verdict.verdict, Verdict::Unknown);
   EXPECT_GT(verdict.nodes, 0u);
 }
@@ -83,7 +85,8 @@ TEST(Checker, APitTooWideIsUnknownRatherThanImpossible) {
 TEST(Checker, UnknownWhenTheTimeRunsOut) {
   CheckOptions options;
   options.limits.time = std::chrono::milliseconds(0);
-  const StageVerdict verdict = CheckStage(StagePage({"..A" + std::string(160, '.') + "8", std::string(180, 'a')}), 1, options);
+  const StageVerdict verdict =
+      CheckStage(StagePage({"..A" + std::string(160, '.') + "8", std::string(180, 'a')}), 1, options);
   EXPECT_EQ(verdict.verdict, Verdict::Unknown);
   EXPECT_TRUE(verdict.route.empty());
 }

@@ -15,7 +15,9 @@ using namespace play;
 // A stage with every kind of actor, items, water, pipes and spikes.
 PageValues BusyPage() {
   std::vector<std::string> rows(kRows, std::string(180, '.'));
-  const auto put = [&](int x, int y, const std::string& text) { rows[static_cast<std::size_t>(y)].replace(static_cast<std::size_t>(x), text.size(), text); };
+  const auto put = [&](int x, int y, const std::string& text) {
+    rows[static_cast<std::size_t>(y)].replace(static_cast<std::size_t>(x), text.size(), text);
+  };
   rows[29] = std::string(180, 'a');
   put(0, 28, "..A..9.9..B...C...D.....E....F.....G.....H....I..J...O...P...Q....R");
   put(8, 24, "klmnopqrsty");
@@ -38,8 +40,8 @@ std::vector<Keys> LongLog(int seed, int frames) {
   std::uint32_t value = static_cast<std::uint32_t>(seed) * 2654435761u + 1;
   while (static_cast<int>(keys.size()) < frames) {
     value = value * 1664525u + 1013904223u;
-    const Keys choices[] = {kRight, kRight, static_cast<Keys>(kRight | kJump), 0, kLeft, kJump,
-                            static_cast<Keys>(kRight | kAction), kDown};
+    const Keys choices[] = {kRight, kRight, static_cast<Keys>(kRight | kJump),   0,
+                            kLeft,  kJump,  static_cast<Keys>(kRight | kAction), kDown};
     const Keys key = choices[(value >> 8) % 8];
     keys.insert(keys.end(), 1 + (value >> 20) % 12, key);
   }

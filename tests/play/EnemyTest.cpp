@@ -12,14 +12,16 @@ namespace {
 
 using namespace play;
 
-PlayStage Stage(const std::vector<std::string>& rows, const std::vector<std::pair<std::string, std::string>>& values = {}) {
+PlayStage Stage(const std::vector<std::string>& rows,
+                const std::vector<std::pair<std::string, std::string>>& values = {}) {
   PageValues page = StagePage(rows);
   for (const auto& [name, value] : values) page.Set(name, value);
   return BuildStage(page, 1);
 }
 
 int Count(const PlayState& state, ActorKind kind) {
-  return static_cast<int>(std::count_if(state.actors.begin(), state.actors.end(), [&](const Actor& a) { return a.kind == kind; }));
+  return static_cast<int>(
+      std::count_if(state.actors.begin(), state.actors.end(), [&](const Actor& a) { return a.kind == kind; }));
 }
 
 // The hero walks off a ledge four rows up onto the enemy below.
@@ -62,8 +64,8 @@ TEST(Enemies, TouchingAnEnemyFromTheSideCostsALifeUnlessAnItemProtects) {
 
 TEST(Enemies, TurningTurtlesStayOnTheirLedgeAndFallingOnesFallOff) {
   const auto lowestRow = [](char turtle) {
-    const PlayStage stage = Stage({"A", std::string(40, 'a'), "", "", std::string("...........") + turtle + "....", "..........aaaa",
-                                   "", "", std::string(40, 'a')});
+    const PlayStage stage = Stage({"A", std::string(40, 'a'), "", "", std::string("...........") + turtle + "....",
+                                   "..........aaaa", "", "", std::string(40, 'a')});
     PlayState state = StartStage(stage);
     for (int i = 0; i < 120; ++i) Step(stage, state, 0);
     Sub lowest = 0;
@@ -87,16 +89,14 @@ TEST(Enemies, ShootersShootAndTheSwitchesQuietThem) {
     bool shoots;
   };
   const Case cases[] = {
-      {'E', ActorKind::Shock, {}, true},
-      {'F', ActorKind::Leaf, {}, true},
-      {'P', ActorKind::FireSpit, {}, true},
-      {'P', ActorKind::FireSpit, {{"yachamo_kf", "2"}}, false},
+      {'E', ActorKind::Shock, {}, true},     {'F', ActorKind::Leaf, {}, true},
+      {'P', ActorKind::FireSpit, {}, true},  {'P', ActorKind::FireSpit, {{"yachamo_kf", "2"}}, false},
       {'Q', ActorKind::WaterShot, {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("enemy ") + c.enemy);
-    const PlayStage stage = Stage({"a..........", "aA.........", std::string("aa.......") + c.enemy, std::string(40, 'a')},
-                                  c.values);
+    const PlayStage stage =
+        Stage({"a..........", "aA.........", std::string("aa.......") + c.enemy, std::string(40, 'a')}, c.values);
     PlayState state = StartStage(stage);
     bool seen = false;
     for (int i = 0; i < 70; ++i) {
@@ -131,7 +131,8 @@ TEST(Enemies, FireballsDefeatEvenTheSpikyOne) {
 }
 
 TEST(Enemies, TheTailDefeatsOrBreaksByItsType) {
-  for (const auto& [type, defeats, breaks] : {std::tuple{"1", true, false}, std::tuple{"2", false, true}, std::tuple{"3", true, true}}) {
+  for (const auto& [type, defeats, breaks] :
+       {std::tuple{"1", true, false}, std::tuple{"2", false, true}, std::tuple{"3", true, true}}) {
     SCOPED_TRACE(std::string("j_tail_type ") + type);
     const PlayStage enemy = Stage({"..AG", std::string(40, 'a')}, {{"j_tail_hf", "2"}, {"j_tail_type", type}});
     EXPECT_EQ(Count(PlayLog(enemy, "1 F\n1 -"), ActorKind::Hinorarashi) == 0, defeats);
@@ -218,7 +219,8 @@ TEST(Enemies, BossesTakeThreeStompsAndAttackByType) {
     thrown = thrown || Count(state, ActorKind::TurtleFalling) > 0;
   }
   EXPECT_TRUE(thrown);
-  const auto boss = std::find_if(state.actors.begin(), state.actors.end(), [](const Actor& a) { return a.kind == ActorKind::Grada; });
+  const auto boss =
+      std::find_if(state.actors.begin(), state.actors.end(), [](const Actor& a) { return a.kind == ActorKind::Grada; });
   ASSERT_NE(boss, state.actors.end());
   EXPECT_EQ(boss->hp, figures::kBossHitPoints);
 }

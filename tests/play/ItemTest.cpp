@@ -26,13 +26,29 @@ TEST(Items, EachQuestionBlockGivesWhatItsNameSays) {
   const Case cases[] = {
       {'k', [](const PlayState& s) { EXPECT_EQ(s.score, 10); }},
       {'l', [](const PlayState& s) { EXPECT_EQ(s.score, 30); }},
-      {'m', [](const PlayState& s) { EXPECT_TRUE(s.fire); EXPECT_EQ(s.weapon, Weapon::Fire); }},
+      {'m',
+       [](const PlayState& s) {
+         EXPECT_TRUE(s.fire);
+         EXPECT_EQ(s.weapon, Weapon::Fire);
+       }},
       {'n', [](const PlayState& s) { EXPECT_GT(s.barrier, 0); }},
       {'p', [](const PlayState& s) { EXPECT_GT(s.jetFuel, 0); }},
       {'q', [](const PlayState& s) { EXPECT_TRUE(s.helmet); }},
-      {'r', [](const PlayState& s) { EXPECT_TRUE(s.tail); EXPECT_EQ(s.weapon, Weapon::Tail); }},
-      {'s', [](const PlayState& s) { EXPECT_TRUE(s.drill); EXPECT_EQ(s.weapon, Weapon::Drill); }},
-      {'t', [](const PlayState& s) { EXPECT_GT(s.grenades, 0); EXPECT_EQ(s.weapon, Weapon::Grenade); }},
+      {'r',
+       [](const PlayState& s) {
+         EXPECT_TRUE(s.tail);
+         EXPECT_EQ(s.weapon, Weapon::Tail);
+       }},
+      {'s',
+       [](const PlayState& s) {
+         EXPECT_TRUE(s.drill);
+         EXPECT_EQ(s.weapon, Weapon::Drill);
+       }},
+      {'t',
+       [](const PlayState& s) {
+         EXPECT_GT(s.grenades, 0);
+         EXPECT_EQ(s.weapon, Weapon::Grenade);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("tile ") + c.tile);

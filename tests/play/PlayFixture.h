@@ -21,7 +21,8 @@ inline play::PageValues StagePage(const std::vector<std::string>& rows, int stag
     std::string row = rows[i];
     row.resize(180, '.');
     for (int part = 0; part < 3; ++part)
-      page.Set("map" + std::to_string(part) + "-" + std::to_string(top + static_cast<int>(i)) + play::MapRowSuffix(stage),
+      page.Set("map" + std::to_string(part) + "-" + std::to_string(top + static_cast<int>(i)) +
+                   play::MapRowSuffix(stage),
                row.substr(static_cast<std::size_t>(part) * 60, 60));
   }
   return page;
@@ -43,7 +44,9 @@ inline play::PlayState PlayFrames(const play::PlayStage& stage, const std::vecto
   return state;
 }
 
-inline play::PlayState PlayLog(const play::PlayStage& stage, std::string_view log) { return PlayFrames(stage, Frames(log)); }
+inline play::PlayState PlayLog(const play::PlayStage& stage, std::string_view log) {
+  return PlayFrames(stage, Frames(log));
+}
 
 // The cell of the hero's feet.
 inline int HeroColumn(const play::PlayState& state) { return play::CellOf(state.hero.x + play::kHeroWidth / 2); }

@@ -77,7 +77,8 @@ TEST(Reach, NoJumpCrossesAGapOfEight) {
   const PlayStage stage = Gap(8);
   for (const bool run : {false, true})
     for (int approach = 0; approach <= 60; ++approach)
-      ASSERT_FALSE(EverStandsAt(stage, JumpAfter(run, approach, 14), 28, 28)) << "run " << run << ", approach " << approach;
+      ASSERT_FALSE(EverStandsAt(stage, JumpAfter(run, approach, 14), 28, 28))
+          << "run " << run << ", approach " << approach;
 }
 
 TEST(Reach, TheHeroDoesNotClimbAWallByJumpingAgainstIt) {

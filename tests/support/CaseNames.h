@@ -48,14 +48,17 @@ struct TypeCase {
 };
 
 inline auto EveryStageType() {
-  return ::testing::Values(TypeCase{StageType::OneStage}, TypeCase{StageType::FourStage}, TypeCase{StageType::MapStage});
+  return ::testing::Values(TypeCase{StageType::OneStage}, TypeCase{StageType::FourStage},
+                           TypeCase{StageType::MapStage});
 }
 
 // Prints a case in failure messages and the test list by the same text
 // (instead of its bytes). A test file brings it in beside its cases with
 // `using test::PrintTo;`, where the test framework looks for it.
 template <typename Case>
-  requires requires(const Case& c) { c.what; } || requires(const Case& c) { StageTypeName(c.type); }
+requires requires(const Case& c) { c.what; } || requires(const Case& c) {
+  StageTypeName(c.type);
+}
 void PrintTo(const Case& c, std::ostream* out) {
   if constexpr (requires { c.what; }) *out << c.what;
   else *out << StageTypeName(c.type);

@@ -17,8 +17,7 @@ namespace zt::test {
 class CommaLocale {
  public:
   CommaLocale() {
-    const std::string command =
-        "localedef -i de_DE -f UTF-8 '" + folder_.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + folder_.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
     // localedef exits with 1 for warnings while still writing the locale.
     (void)std::system(command.c_str());
     ::setenv("LOCPATH", folder_.dir().c_str(), 1);

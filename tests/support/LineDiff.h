@@ -14,8 +14,8 @@ inline ::testing::AssertionResult SameLines(const std::vector<std::string>& actu
   const std::size_t n = std::min(actual.size(), expected.size());
   for (std::size_t i = 0; i < n; ++i) {
     if (actual[i] != expected[i])
-      return ::testing::AssertionFailure() << "line " << i + 1 << ": \"" << actual[i] << "\" instead of \"" << expected[i]
-                                           << "\"";
+      return ::testing::AssertionFailure()
+             << "line " << i + 1 << ": \"" << actual[i] << "\" instead of \"" << expected[i] << "\"";
   }
   if (actual.size() != expected.size())
     return ::testing::AssertionFailure() << actual.size() << " lines instead of " << expected.size();

@@ -12,13 +12,13 @@ namespace zt::test {
 
 class ScriptedDialogs : public Dialogs {
  public:
-  std::deque<Answer> answers;            // next answers; Yes when empty
+  std::deque<Answer> answers;                       // next answers; Yes when empty
   std::deque<std::optional<std::string>> passwords; // next password dialog results; cancel when empty
 
   std::vector<Question> questions;
   std::vector<std::string> notices;
-  std::vector<std::string> log;       // newest last
-  std::vector<std::string> errors;    // error lines, in order
+  std::vector<std::string> log;    // newest last
+  std::vector<std::string> errors; // error lines, in order
   std::vector<int> errorsBefore;
   std::vector<std::string> statuses;
   int pausedMilliseconds = 0;

@@ -10,9 +10,9 @@ namespace zt::test {
 
 class ScriptedFilePicker : public FilePicker {
  public:
-  std::deque<std::optional<FileChoice>> opens;          // next open-dialog results; cancel when empty
-  std::deque<std::optional<FileChoice>> saves;          // next save-dialog results; cancel when empty
-  std::deque<std::optional<std::string>> patterns;      // next pattern choices; cancel when empty
+  std::deque<std::optional<FileChoice>> opens;     // next open-dialog results; cancel when empty
+  std::deque<std::optional<FileChoice>> saves;     // next save-dialog results; cancel when empty
+  std::deque<std::optional<std::string>> patterns; // next pattern choices; cancel when empty
   std::vector<FileDialogRequest> openRequests, saveRequests;
   std::vector<std::string> patternFolders;
   std::vector<std::string> preferredPatterns; // the entry each chooser was to start on
@@ -25,8 +25,7 @@ class ScriptedFilePicker : public FilePicker {
     saveRequests.push_back(request);
     return Next(saves);
   }
-  std::optional<std::string> ChoosePattern(const std::string& imageFolder,
-                                           const std::string& preferredName) override {
+  std::optional<std::string> ChoosePattern(const std::string& imageFolder, const std::string& preferredName) override {
     patternFolders.push_back(imageFolder);
     preferredPatterns.push_back(preferredName);
     return Next(patterns);

@@ -29,8 +29,8 @@ class SpawnedProgram {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int failed = posix_spawn(&pid_, path.c_str(), &actions, nullptr, Pointers(argv).data(),
-                                   Pointers(environment).data());
+    const int failed =
+        posix_spawn(&pid_, path.c_str(), &actions, nullptr, Pointers(argv).data(), Pointers(environment).data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) throw std::runtime_error("cannot start " + path);
   }

@@ -21,7 +21,7 @@ class CliArguments {
   // `valued` names the options that take a value, `flags` those that do not;
   // "--define" style options may repeat.
   CliArguments(const std::vector<std::string>& words, const std::set<std::string>& valued,
-                const std::set<std::string>& flags);
+               const std::set<std::string>& flags);
 
   const std::vector<std::string>& positional() const { return positional_; }
   bool Has(const std::string& name) const;

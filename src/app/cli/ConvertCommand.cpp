@@ -9,7 +9,8 @@
 namespace zt::cli {
 
 int RunConvert(const std::vector<std::string>& words) {
-  const CliArguments args(words, {"password", "encrypt", "header", "footer"}, {"comment", "map-print", "copyright", "player"});
+  const CliArguments args(words, {"password", "encrypt", "header", "footer"},
+                          {"comment", "map-print", "copyright", "player"});
   args.ExpectPositional(2, 2);
   WriteSettings out;
   out.page.comment = args.Has("comment");

@@ -27,7 +27,8 @@ int RunImport(const std::vector<std::string>& words) {
   const auto htmlDir = args.Value("html-dir");
   if (htmlDir) context.settings.htmlDir = htmlDir->ends_with('/') ? *htmlDir : *htmlDir + "/";
 
-  const NetImportOutcome outcome = ImportPageFromUrl(file.doc, args.positional()[0], context, client, {htmlDir.has_value()});
+  const NetImportOutcome outcome =
+      ImportPageFromUrl(file.doc, args.positional()[0], context, client, {htmlDir.has_value()});
   if (outcome.fetchError) throw CliFailure(*outcome.fetchError);
   for (const std::string& notice : file.dialogs().notices()) std::cerr << notice << "\n";
   if (outcome.read != ReadOutcome::Completed) throw CliFailure("the read stopped");

@@ -14,7 +14,7 @@ namespace zt::cli {
 
 struct PlayFile {
   play::PageValues page;
-  std::vector<int> stages;  // the stages to play or check: the one asked for, or those the game plays
+  std::vector<int> stages; // the stages to play or check: the one asked for, or those the game plays
   std::optional<play::Cell> from;
 };
 

@@ -38,8 +38,7 @@ std::vector<play::Keys> ReadLog(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   const play::InputLogResult parsed = play::ParseInputLog(text.str());
-  if (parsed.badLine != 0)
-    throw UsageError(path + ", line " + std::to_string(parsed.badLine) + ": " + parsed.error);
+  if (parsed.badLine != 0) throw UsageError(path + ", line " + std::to_string(parsed.badLine) + ": " + parsed.error);
   return parsed.log.Expand();
 }
 
@@ -68,8 +67,9 @@ int RunPlay(const std::vector<std::string>& words) {
     play::Step(stage, state, i < keys.size() ? keys[i] : play::Keys{0});
     if (trace) {
       const play::Hero& hero = state.hero;
-      traceText += std::to_string(state.frame) + " " + std::to_string(play::CellOf(hero.x + play::kHeroWidth / 2)) + " " +
-                   std::to_string(play::CellOf(hero.y + play::kHeroHeight - 1)) + " " + Hex(play::HashState(state)) + "\n";
+      traceText += std::to_string(state.frame) + " " + std::to_string(play::CellOf(hero.x + play::kHeroWidth / 2)) +
+                   " " + std::to_string(play::CellOf(hero.y + play::kHeroHeight - 1)) + " " +
+                   Hex(play::HashState(state)) + "\n";
     }
   }
   std::cout << traceText;

@@ -60,10 +60,9 @@ void Configure(FtpClient& client, const CliArguments& args) {
 } // namespace
 
 int RunUpload(const std::vector<std::string>& words) {
-  const CliArguments args(words,
-                          {"server", "port", "user", "password-env", "dir", "name", "html-dir", "password", "header",
-                           "footer"},
-                          {"active", "tls", "archive", "comment", "map-print", "copyright", "player"});
+  const CliArguments args(
+      words, {"server", "port", "user", "password-env", "dir", "name", "html-dir", "password", "header", "footer"},
+      {"active", "tls", "archive", "comment", "map-print", "copyright", "player"});
   args.ExpectPositional(1, 1);
   const auto pageName = args.Value("name");
   if (!pageName) throw UsageError("--name is required");

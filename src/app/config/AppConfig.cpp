@@ -11,7 +11,7 @@ namespace {
 
 // Changes whenever the file is replaced or edited; -2 for a missing file.
 long long FileStamp(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return -2;
   return static_cast<long long>(info.st_mtim.tv_sec) * 1000000007LL + info.st_mtim.tv_nsec * 31 + info.st_size;
 }
@@ -47,7 +47,7 @@ void AppConfig::Save() {
   // owner only: a replacement takes the old file's mode, so an existing file
   // is narrowed first (a read-only one stays read-only, and is refused), and
   // a new one is made under a mask that keeps it private.
-  struct stat info{};
+  struct stat info {};
   if (::stat(path_.c_str(), &info) == 0) ::chmod(path_.c_str(), info.st_mode & 0600);
   const OwnerOnlyFiles privateFiles;
   WriteFileAtomically(path_, file_.Text());

@@ -18,7 +18,7 @@ struct IntKey {
 struct TextKey {
   const char* section;
   const char* name;
-  const char* fallback;       // UTF-8
+  const char* fallback;         // UTF-8
   bool inProgramFolder = false; // the default is the program folder followed by `fallback`
 };
 

@@ -40,8 +40,8 @@ QPointF CpuUsageWindow::PlotPosition(const GraphPoint& point) const {
   const QRectF area = plotArea();
   const double span = std::max(graph_.counter() - graph_.xMinimum(), 1);
   const double x = area.left() + (point.x - graph_.xMinimum()) * area.width() / span;
-  const double y = area.bottom() - (point.y - CpuGraph::kYMinimum) * area.height() /
-                                       (CpuGraph::kYMaximum - CpuGraph::kYMinimum);
+  const double y =
+      area.bottom() - (point.y - CpuGraph::kYMinimum) * area.height() / (CpuGraph::kYMaximum - CpuGraph::kYMinimum);
   return {x, y};
 }
 

@@ -16,9 +16,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setModal(false);
 
   auto* icon = new QLabel(this);
-  const QIcon programIcon = QApplication::windowIcon().isNull()
-                                ? style()->standardIcon(QStyle::SP_DesktopIcon)
-                                : QApplication::windowIcon();
+  const QIcon programIcon =
+      QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_DesktopIcon) : QApplication::windowIcon();
   icon->setPixmap(programIcon.pixmap(48, 48));
   icon->setAlignment(Qt::AlignTop);
 

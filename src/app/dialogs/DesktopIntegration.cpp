@@ -37,19 +37,19 @@ bool WriteIfDifferent(const QString& path, const QString& text) {
   const QByteArray wanted = text.toUtf8();
   QFile existing(path);
   if (existing.open(QIODevice::ReadOnly) && existing.readAll() == wanted) return false;
-  WriteFileAtomically(path.toStdString(), std::string_view(wanted.constData(), static_cast<std::size_t>(wanted.size())));
+  WriteFileAtomically(path.toStdString(),
+                      std::string_view(wanted.constData(), static_cast<std::size_t>(wanted.size())));
   return true;
 }
 
 QString MimeText() {
-  return QString(
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-             "  <mime-type type=\"%1\">\n"
-             "    <comment>Zarno Tool++ データファイル</comment>\n"
-             "    <glob pattern=\"*.zpp\"/>\n"
-             "  </mime-type>\n"
-             "</mime-info>\n")
+  return QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                 "  <mime-type type=\"%1\">\n"
+                 "    <comment>Zarno Tool++ データファイル</comment>\n"
+                 "    <glob pattern=\"*.zpp\"/>\n"
+                 "  </mime-type>\n"
+                 "</mime-info>\n")
       .arg(DesktopIntegration::kMimeType);
 }
 
@@ -74,7 +74,9 @@ QString DesktopIntegration::MimeFilePath() const {
   return locations_.dataHome + "/mime/packages/zarnotool-project.xml";
 }
 
-QString DesktopIntegration::DesktopEntryPath() const { return locations_.dataHome + "/applications/zarnotoolpp.desktop"; }
+QString DesktopIntegration::DesktopEntryPath() const {
+  return locations_.dataHome + "/applications/zarnotoolpp.desktop";
+}
 
 QString DesktopIntegration::LauncherText(bool withFileTypes) const {
   const QString exec = ExecArgument(locations_.executable) + (withFileTypes ? " %f" : "");

@@ -68,7 +68,8 @@ void FileOptionsPage::Load(const AppConfig& config) {
   ShowText(footerFile_, config, keys::kHtmlFooter);
   ShowText(dataDir_, config, keys::kDataDir);
   bmpToGif_->setChecked(config.Read(keys::kBmpToGif));
-  const auto* chosen = std::find(std::begin(kAutosaveMinutes), std::end(kAutosaveMinutes), config.Read(keys::kAutosave));
+  const auto* chosen =
+      std::find(std::begin(kAutosaveMinutes), std::end(kAutosaveMinutes), config.Read(keys::kAutosave));
   autosave_->setCurrentIndex(chosen == std::end(kAutosaveMinutes) ? 2 : static_cast<int>(chosen - kAutosaveMinutes));
 }
 

@@ -31,7 +31,8 @@ MapOptionsPage::MapOptionsPage(ColourPicker pickColour, QWidget* parent)
   grid_ = KeyCheckBox(keys::kGrid, "グリッドの表示", group);
   bookmarks_ = KeyCheckBox(keys::kBookmarksWithProjects, "しおりの状態をファイルに保存", group);
   viewInfo_ = KeyCheckBox(keys::kViewInfo, "同じ画像のパターンに詳細を表示する。", group);
-  for (QCheckBox* box : {platformView_, viewNum_, fillEverywhere_, grid_, bookmarks_, viewInfo_}) layout->addWidget(box);
+  for (QCheckBox* box : {platformView_, viewNum_, fillEverywhere_, grid_, bookmarks_, viewInfo_})
+    layout->addWidget(box);
 
   auto* form = new QFormLayout;
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);

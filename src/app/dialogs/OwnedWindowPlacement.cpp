@@ -78,7 +78,8 @@ class OwnedWindowKeeper : public QObject {
     // A place on a screen that is no longer there does not count.
     const QSize size = window_.size();
     const QRect visible = QRect(at, size) & AvailableArea(owner_);
-    if (visible.width() < std::min(kVisiblePart, size.width()) || visible.height() < std::min(kVisiblePart, size.height()))
+    if (visible.width() < std::min(kVisiblePart, size.width()) ||
+        visible.height() < std::min(kVisiblePart, size.height()))
       return std::nullopt;
     return at;
   }
@@ -91,9 +92,10 @@ class OwnedWindowKeeper : public QObject {
     const int step = kCascade * (before % 5);
     const QRect area = OwnerArea(owner_);
     const QSize size = window_.size();
-    const QPoint at = place_ == OwnedPlace::Corner
-                          ? QPoint(area.right() + 1 - size.width() - kMargin - step, area.top() + kMargin + step)
-                          : QPoint(area.center().x() - size.width() / 2 + step, area.center().y() - size.height() / 2 + step);
+    const QPoint at =
+        place_ == OwnedPlace::Corner
+            ? QPoint(area.right() + 1 - size.width() - kMargin - step, area.top() + kMargin + step)
+            : QPoint(area.center().x() - size.width() / 2 + step, area.center().y() - size.height() / 2 + step);
     return Within(Within(at, size, area), size, AvailableArea(owner_));
   }
 

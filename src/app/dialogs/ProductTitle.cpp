@@ -25,9 +25,17 @@ QFont TitleFont() {
 
 std::array<QColor, 11> ProductTitle::GradationColours() {
   const QPalette system = QGuiApplication::palette();
-  return {QColor(0, 0, 255),     QColor(255, 0, 0),   QColor(255, 255, 0),           QColor(0, 128, 0),
-          QColor(166, 202, 240), QColor(0, 255, 0),   system.color(QPalette::Dark),  QColor(192, 220, 192),
-          system.color(QPalette::Highlight),          QColor(128, 0, 128),           QColor(0, 128, 128)};
+  return {QColor(0, 0, 255),
+          QColor(255, 0, 0),
+          QColor(255, 255, 0),
+          QColor(0, 128, 0),
+          QColor(166, 202, 240),
+          QColor(0, 255, 0),
+          system.color(QPalette::Dark),
+          QColor(192, 220, 192),
+          system.color(QPalette::Highlight),
+          QColor(128, 0, 128),
+          QColor(0, 128, 128)};
 }
 
 ProductTitle::Gradation ProductTitle::PickGradation(QRandomGenerator& random) {

@@ -11,9 +11,9 @@ namespace {
 
 // What is drawn on the sheet of a file's picture.
 struct Sheet {
-  const char* tag;     // a short text on a coloured band; "" for none
+  const char* tag; // a short text on a coloured band; "" for none
   QColor tagColour;
-  bool lines = false;  // ruled like a text
+  bool lines = false; // ruled like a text
 };
 
 Sheet SheetFor(FtpIcon icon) {
@@ -53,7 +53,8 @@ QPixmap DrawSheet(const Sheet& sheet, int size) {
   painter.drawPolyline(QPolygonF({{right - fold, top}, {right - fold, top + fold}, {right, top + fold}}));
   if (sheet.lines) {
     painter.setPen(QPen(QColor(0x50, 0x7d, 0xc8), unit));
-    for (qreal y = 6.5; y < 14; y += 2.5) painter.drawLine(QPointF(left + 2 * unit, y * unit), QPointF(right - 2 * unit, y * unit));
+    for (qreal y = 6.5; y < 14; y += 2.5)
+      painter.drawLine(QPointF(left + 2 * unit, y * unit), QPointF(right - 2 * unit, y * unit));
   }
   if (*sheet.tag) {
     const QRectF band(0.5 * unit, 7.5 * unit, 15 * unit, 6.5 * unit);

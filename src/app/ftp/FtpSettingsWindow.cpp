@@ -15,8 +15,7 @@
 namespace zt {
 
 // A window of its parent, which it stays above.
-FtpSettingsWindow::FtpSettingsWindow(AppConfig& config, std::function<void(const std::string&)> notify,
-                                     QWidget* parent)
+FtpSettingsWindow::FtpSettingsWindow(AppConfig& config, std::function<void(const std::string&)> notify, QWidget* parent)
     : QWidget(parent, Qt::Dialog), config_(config), notify_(std::move(notify)) {
   setObjectName("FtpSettingsWindow");
   setWindowTitle(QString::fromUtf8("FTP設定"));

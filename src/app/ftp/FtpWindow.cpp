@@ -86,7 +86,8 @@ void FtpWindow::BuildControls() {
   listView1_ = new QTreeWidget(splitter);
   listView1_->setObjectName("ListView1");
   listView1_->setRootIsDecorated(false);
-  listView1_->setHeaderLabels({QString::fromUtf8("ファイル名"), QString::fromUtf8("サイズ"), QString::fromUtf8("種類")});
+  listView1_->setHeaderLabels(
+      {QString::fromUtf8("ファイル名"), QString::fromUtf8("サイズ"), QString::fromUtf8("種類")});
   listView1_->header()->resizeSection(0, 200);
   listView1_->header()->resizeSection(1, 80);
   listView1_->setContextMenuPolicy(Qt::CustomContextMenu);

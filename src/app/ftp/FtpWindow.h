@@ -30,10 +30,10 @@ struct FtpConnectionSettings {
 };
 
 struct FtpWindowServices {
-  std::function<void(const std::string&)> notify;          // a message box
-  std::function<bool(const std::string&)> confirmRemove;   // Yes/No, caption "Remove"
+  std::function<void(const std::string&)> notify;        // a message box
+  std::function<bool(const std::string&)> confirmRemove; // Yes/No, caption "Remove"
   std::function<std::optional<QString>(const QString&)> askText;
-  std::function<void(const std::string&)> openLocal;       // with the desktop's application
+  std::function<void(const std::string&)> openLocal; // with the desktop's application
   std::function<const StageDocument&()> document;
   // Page options, page folder and working folder of an upload run now.
   std::function<FtpUploadRequest()> uploadRequest;
@@ -51,8 +51,8 @@ class FtpWindow : public QWidget {
   // A companion file missing from `pageFolder` (ending in "/") is listed
   // greyed, with the reason, and cannot be chosen. With `player` the
   // built-in player's files are offered too, checked.
-  void PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings,
-                        const std::string& pageFolder, bool player = false);
+  void PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings, const std::string& pageFolder,
+                        bool player = false);
 
   void Button1Click();
   void ListView1DblClick();

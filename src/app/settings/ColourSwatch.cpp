@@ -4,9 +4,7 @@
 
 namespace zt {
 
-ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent) {
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
+ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
 
 void ColourSwatch::SetColour(const QColor& colour) {
   if (colour == colour_) return;

@@ -13,20 +13,19 @@ namespace zt {
 struct HeaderFooterFields {
   std::string title = "Zarnoコンストラクション";
   std::string backcolor = "silver";
-  std::string text =
-      "ゲーム画面をマウスでクリックすると、ゲーム開始です。赤い人は正義の味方で、主人公です。"
-      "カーソルキーまたはテンキーで、左右に動きます。素早く２回押すと、走ります。"
-      "スペースキーで、ジャンプします。彼の趣味は、お金を拾う事です。それと、亀を踏んづける事です。"
-      "彼の夢は、マップの右の方にある星を取る事です。";
+  std::string text = "ゲーム画面をマウスでクリックすると、ゲーム開始です。赤い人は正義の味方で、主人公です。"
+                     "カーソルキーまたはテンキーで、左右に動きます。素早く２回押すと、走ります。"
+                     "スペースキーで、ジャンプします。彼の趣味は、お金を拾う事です。それと、亀を踏んづける事です。"
+                     "彼の夢は、マップの右の方にある星を取る事です。";
   std::string bgmfile;
-  bool inf = false;    // loop the music forever
-  int looptimes = 0;   // loop count when not forever
+  bool inf = false;  // loop the music forever
+  int looptimes = 0; // loop count when not forever
   bool autostart = false;
-  bool viewc = false;  // show the player's control bar
-  int cwidth = 180;    // control bar size; 0 or less leaves the attribute out
+  bool viewc = false; // show the player's control bar
+  int cwidth = 180;   // control bar size; 0 or less leaves the attribute out
   int cheight = 40;
-  bool point = false;  // make the game blink
-  int inter = 1000;    // blink interval in milliseconds
+  bool point = false; // make the game blink
+  int inter = 1000;   // blink interval in milliseconds
 };
 
 // One entry per line; the description entry of the footer keeps line

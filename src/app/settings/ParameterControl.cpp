@@ -24,8 +24,7 @@ QWidget* CreateWidget(const SettingControl& row, QWidget* parent) {
       for (const char* item : row.items) combo->addItem(QString::fromUtf8(item));
       return combo;
     }
-    case ControlKind::Edit:
-      return new QLineEdit(parent);
+    case ControlKind::Edit: return new QLineEdit(parent);
   }
   return nullptr;
 }
@@ -52,22 +51,17 @@ void ParameterControl::Show(const StageDocument& doc) {
 }
 
 void ParameterControl::Take(StageDocument& doc) {
-  const bool changed =
-      row_->kind == ControlKind::Edit ? CurrentText() != shownText_ : CurrentNumber() != shownNumber_;
+  const bool changed = row_->kind == ControlKind::Edit ? CurrentText() != shownText_ : CurrentNumber() != shownNumber_;
   if (changed) Store(doc);
 }
 
 void ParameterControl::Store(StageDocument& doc) {
   switch (row_->kind) {
-    case ControlKind::SpinEdit:
-      doc.SetInt(row_->param, CurrentNumber());
-      break;
+    case ControlKind::SpinEdit: doc.SetInt(row_->param, CurrentNumber()); break;
     case ControlKind::ComboBox:
       if (CurrentNumber() >= 0) doc.SetInt(row_->param, CurrentNumber() + 1);
       break;
-    case ControlKind::Edit:
-      doc.SetText(row_->param, ShiftJisFromUtf8(CurrentText().toStdString()));
-      break;
+    case ControlKind::Edit: doc.SetText(row_->param, ShiftJisFromUtf8(CurrentText().toStdString())); break;
   }
   RememberShown();
 }

@@ -19,12 +19,12 @@ enum class ControlKind : std::uint8_t {
 
 struct SettingControl {
   ParamId param;
-  const char* page;    // sub-page caption
-  const char* group;   // group box on the sub-page, "" for none
-  const char* box;     // group box inside `group`, "" for none
-  const char* label;   // text left of the control, "" for none
+  const char* page;  // sub-page caption
+  const char* group; // group box on the sub-page, "" for none
+  const char* box;   // group box inside `group`, "" for none
+  const char* label; // text left of the control, "" for none
   ControlKind kind;
-  const char* name;    // object name of the control
+  const char* name; // object name of the control
   std::span<const char* const> items{};
   std::int32_t minimum = std::numeric_limits<std::int32_t>::min();
   std::int32_t maximum = std::numeric_limits<std::int32_t>::max();
@@ -79,8 +79,8 @@ inline constexpr SpinBounds kColourBounds{0, 255};
 
 constexpr SettingControl Spin(ParamId param, ControlPlace place, const char* label, const char* name,
                               SpinBounds bounds = kNoBounds) {
-  return {param, place.page, place.group, place.box, label, ControlKind::SpinEdit, name, {}, bounds.minimum,
-          bounds.maximum};
+  return {param, place.page, place.group,    place.box,     label, ControlKind::SpinEdit,
+          name,  {},         bounds.minimum, bounds.maximum};
 }
 
 constexpr SettingControl Combo(ParamId param, ControlPlace place, const char* label, const char* name,

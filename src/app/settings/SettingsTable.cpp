@@ -7,7 +7,7 @@ namespace {
 
 using P = ParamId;
 
-constexpr std::array<const char*, 9> kPages{"設定1", "設定2", "メッセージ", "色",  "文字",
+constexpr std::array<const char*, 9> kPages{"設定1",    "設定2", "メッセージ", "色",   "文字",
                                             "ファイル", "設定3", "地図",       "地図2"};
 
 // Item lists of the selection controls.
@@ -16,9 +16,9 @@ constexpr std::array<const char*, 2> kScoreShown{"表示する", "表示しな�
 constexpr std::array<const char*, 3> kTailTypes{"敵を倒せる", "ブロック１を壊せる", "敵を倒せてブロック１を壊せる"};
 constexpr std::array<const char*, 2> kTailEquipped{"標準装備しない", "標準装備する"};
 constexpr std::array<const char*, 2> kFireballInWater{"水中で消える", "水中でも消えない"};
-constexpr std::array<const char*, 6> kGrenadeTypes{
-    "グレネード ボスを倒せる",   "グレネード ボスには効かない", "エネルギー砲 ボスを倒せる",
-    "エネルギー砲 ボスには効かない", "プラズマ砲 ボスを倒せる",    "プラズマ砲 ボスには効かない"};
+constexpr std::array<const char*, 6> kGrenadeTypes{"グレネード ボスを倒せる",   "グレネード ボスには効かない",
+                                                   "エネルギー砲 ボスを倒せる", "エネルギー砲 ボスには効かない",
+                                                   "プラズマ砲 ボスを倒せる",   "プラズマ砲 ボスには効かない"};
 constexpr std::array<const char*, 2> kSlipperyFloor{"ドリル等で破壊できる", "破壊できない"};
 constexpr std::array<const char*, 2> kShockInWater{"水中で消える", "水中でも消えない "};
 constexpr std::array<const char*, 2> kYachamo{"火の粉で攻撃", "何もしない"};
@@ -238,11 +238,11 @@ constexpr SettingControl kControls[] = {
 };
 
 constexpr ColourGroupControls kColourGroups[] = {
-    {P::backcolor_red, "Shape1", "Button1"},    {P::scorecolor_red, "Shape2", "Button2"},
-    {P::grenade_red1, "Shape3", "Button3"},     {P::grenade_red2, "Shape4", "Button4"},
-    {P::mizunohadou_red, "Shape5", "Button5"},  {P::firebar_red1, "Shape6", "Button6"},
-    {P::firebar_red2, "Shape7", "Button7"},     {P::backcolor_red_s, "Shape8", "Button8"},
-    {P::backcolor_red_t, "Shape9", "Button9"},  {P::backcolor_red_f, "Shape10", "Button10"},
+    {P::backcolor_red, "Shape1", "Button1"},   {P::scorecolor_red, "Shape2", "Button2"},
+    {P::grenade_red1, "Shape3", "Button3"},    {P::grenade_red2, "Shape4", "Button4"},
+    {P::mizunohadou_red, "Shape5", "Button5"}, {P::firebar_red1, "Shape6", "Button6"},
+    {P::firebar_red2, "Shape7", "Button7"},    {P::backcolor_red_s, "Shape8", "Button8"},
+    {P::backcolor_red_t, "Shape9", "Button9"}, {P::backcolor_red_f, "Shape10", "Button10"},
     {P::kaishi_red, "Shape11", "Button12"},
 };
 

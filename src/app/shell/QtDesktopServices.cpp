@@ -26,12 +26,11 @@ void QtDesktopServices::Open(const QUrl& target, Failed failed) {
   // A desktop without an application for the target, or one that cannot
   // start (a browser refusing to run as the administrator), ends the opener
   // with an exit code other than 0.
-  QObject::connect(process, &QProcess::finished, process,
-                   [process, failed](int exitCode, QProcess::ExitStatus status) {
-                     process->deleteLater();
-                     if (status == QProcess::NormalExit && exitCode == 0) return;
-                     if (failed) failed(OpenerFailureReason(status == QProcess::NormalExit ? exitCode : -1));
-                   });
+  QObject::connect(process, &QProcess::finished, process, [process, failed](int exitCode, QProcess::ExitStatus status) {
+    process->deleteLater();
+    if (status == QProcess::NormalExit && exitCode == 0) return;
+    if (failed) failed(OpenerFailureReason(status == QProcess::NormalExit ? exitCode : -1));
+  });
   process->start();
 }
 

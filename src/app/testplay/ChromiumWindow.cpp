@@ -11,8 +11,8 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 namespace zt {
 namespace {
@@ -70,15 +70,16 @@ void ChromiumWindow::Open(const std::string& address) {
   RemoveProfile(); // of an earlier window, if it is still there
   QTemporaryDir profile(QDir::tempPath() + "/zarnotool-testplay-XXXXXX");
   if (!profile.isValid())
-    throw std::runtime_error("テストプレイ用のプロファイルフォルダを作れません: " + profile.errorString().toStdString());
+    throw std::runtime_error("テストプレイ用のプロファイルフォルダを作れません: " +
+                             profile.errorString().toStdString());
   const QString url = FileUrl(address);
   QStringList arguments;
   for (const std::string& argument :
        ChromiumArguments({profile.path().toStdString(), url.toStdString(), options_.headless, ::geteuid() == 0}))
     arguments << QString::fromStdString(argument);
   if (!pipe_.Start(program, arguments))
-    throw std::runtime_error("ブラウザ " + program.toStdString() + " を起動できません: " +
-                             pipe_.errorString().toStdString());
+    throw std::runtime_error("ブラウザ " + program.toStdString() +
+                             " を起動できません: " + pipe_.errorString().toStdString());
   // From here the window removes its profile itself, once the browser has ended.
   profile.setAutoRemove(false);
   profile_ = profile.path();
@@ -216,8 +217,7 @@ void ChromiumWindow::HandleReply(int id, const QJsonObject& result) {
   const QJsonObject state = result.value("result").toObject().value("value").toObject();
   // Only the page being loaded counts: not one left since, nor the window's
   // first empty document or the old page while the new one is on its way.
-  if (!current || loadReported_ || !state.value("complete").toBool() || state.value("href").toString() != url_)
-    return;
+  if (!current || loadReported_ || !state.value("complete").toBool() || state.value("href").toString() != url_) return;
   loadReported_ = true;
   const QString title = state.value("title").toString();
   events_.StatusTextChanged((title.isEmpty() ? url_ : title).toStdString());
@@ -238,7 +238,8 @@ void ChromiumWindow::Attached(const QString& session) {
 }
 
 void ChromiumWindow::RequestLoadState() {
-  const int id = pipe_.Send("Runtime.evaluate", {{"expression", kLoadStateScript}, {"returnByValue", true}}, sessionId_);
+  const int id =
+      pipe_.Send("Runtime.evaluate", {{"expression", kLoadStateScript}, {"returnByValue", true}}, sessionId_);
   if (id >= 0) stateRequests_.insert(id, generation_);
 }
 

@@ -15,11 +15,10 @@
 #include <QString>
 #include <QTimer>
 
-
 namespace zt {
 
 struct ChromiumOptions {
-  QString program;   // empty: the first browser found on PATH
+  QString program; // empty: the first browser found on PATH
   bool headless = false;
   // How long a browser asked to close may take before it is killed.
   int closeTimeoutMs = 5000;
@@ -65,7 +64,7 @@ class ChromiumWindow : public QObject, public BrowserAutomation {
   BrowserEvents& events_;
   ChromiumOptions options_;
   DevToolsPipe pipe_;
-  QString profile_; // the private profile folder, until it has been removed
+  QString profile_;    // the private profile folder, until it has been removed
   QTimer killTimer_;   // a browser asked to close that does not end in time is killed
   QTimer removeTimer_; // tries again to remove the profile
   int removeAttempts_ = 0;
@@ -79,8 +78,8 @@ class ChromiumWindow : public QObject, public BrowserAutomation {
   QString pendingUrl_;
   QSet<QString> pages_;
   int attachRequest_ = -1;
-  int generation_ = 0;                // counts navigations
-  QHash<int, int> stateRequests_;     // load-state request id -> navigation it belongs to
+  int generation_ = 0;            // counts navigations
+  QHash<int, int> stateRequests_; // load-state request id -> navigation it belongs to
   bool loadReported_ = false;
   QSet<QString> requests_, finishedRequests_; // of the current navigation
 };

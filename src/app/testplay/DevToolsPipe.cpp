@@ -93,9 +93,7 @@ void DevToolsPipe::Kill() {
   if (running()) process_.kill();
 }
 
-bool DevToolsPipe::WaitForFinished(int milliseconds) {
-  return !running() || process_.waitForFinished(milliseconds);
-}
+bool DevToolsPipe::WaitForFinished(int milliseconds) { return !running() || process_.waitForFinished(milliseconds); }
 
 void DevToolsPipe::ReadMessages() {
   if (!socket_ || !socket_->isOpen()) return;

@@ -1,8 +1,8 @@
 #include "app/window/AccessoryWindows.h"
 
 #include "app/config/AppConfig.h"
-#include "app/dialogs/OwnedWindowPlacement.h"
 #include "app/cpu/CpuUsageWindow.h"
+#include "app/dialogs/OwnedWindowPlacement.h"
 #include "app/window/CommandTable.h"
 #include "app/window/DocumentSetup.h"
 #include "app/window/MainWindow.h"
@@ -137,7 +137,8 @@ void AccessoryWindows::BookmarksChanged() { bookmarks_->ReloadFromDocument(); }
 
 void AccessoryWindows::ApplyStayOnTop() {
   // The tool window's setting takes effect only while a document is loaded.
-  if (window_.document().loaded && toolWindow_) toolWindow_->SetStayOnTop(window_.config().Read(keys::kStayTopToolWindow));
+  if (window_.document().loaded && toolWindow_)
+    toolWindow_->SetStayOnTop(window_.config().Read(keys::kStayTopToolWindow));
 }
 
 void AccessoryWindows::StopScript() { console_->StopScript(); }

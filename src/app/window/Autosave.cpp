@@ -69,10 +69,11 @@ void Autosave::Write() {
   writer_.Post([this, copy, password = Password()] {
     try {
       store_.Write(*copy, password);
-      QMetaObject::invokeMethod(this, [this] { failed_ = false; }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { failed_ = false; }, Qt::QueuedConnection);
     } catch (const std::exception& e) {
-      QMetaObject::invokeMethod(this, [this, message = std::string(e.what())] { Failed(message); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, message = std::string(e.what())] { Failed(message); }, Qt::QueuedConnection);
     }
   });
 }
@@ -114,16 +115,15 @@ void Autosave::OfferRecovery() {
   for (const RecoveryEntry& entry : store_.Abandoned()) {
     const std::string when =
         QDateTime::fromSecsSinceEpoch(entry.writtenAt).toString("yyyy/MM/dd HH:mm:ss").toStdString();
-    const Answer answer = window_.dialogs().Ask({"確認",
-                                                 "前回、保存されていない編集内容があります。復元しますか？\r\n" +
-                                                     entry.documentName + "\r\n" + when,
-                                                 Buttons::YesNo, Icon::Question});
+    const Answer answer = window_.dialogs().Ask(
+        {"確認", "前回、保存されていない編集内容があります。復元しますか？\r\n" + entry.documentName + "\r\n" + when,
+         Buttons::YesNo, Icon::Question});
     if (answer == Answer::Yes) {
       Restore(entry);
       return; // one document at a time: the others are offered at the next start
     }
-    if (window_.dialogs().Ask({"確認", "復元しない内容は削除されます。よろしいですか？", Buttons::YesNo,
-                               Icon::Question}) == Answer::Yes)
+    if (window_.dialogs().Ask(
+            {"確認", "復元しない内容は削除されます。よろしいですか？", Buttons::YesNo, Icon::Question}) == Answer::Yes)
       RecoveryStore::Discard(entry);
   }
 }

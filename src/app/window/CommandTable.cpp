@@ -92,7 +92,8 @@ constexpr Spec kSpecs[] = {
     {C::ReadmetxtR1, "Readme.txtを開く(&R)", "", "", ""},
     {C::About1, "バージョン情報(&V)", "", "", ""},
     {C::N6, "最新バージョン(&N)", "", "", ""},
-    {C::GetFromNet, "ネット上のHTMLの読み込み(&N)", "ネット上からHTMLの読み込み", "", "Web上のHTMLファイルを読み込みます。"},
+    {C::GetFromNet, "ネット上のHTMLの読み込み(&N)", "ネット上からHTMLの読み込み", "",
+     "Web上のHTMLファイルを読み込みます。"},
     {C::Action6, "特殊(&T)", "特殊(&T)　右クリックでメニュー", "F9", "", kCheckable},
     {C::GoStartingPlace, "スタート地点へ移動", "", "Ctrl+M", ""},
     {C::ViewSiori, "しおり", "しおりの表示　F7", "F7", ""},
@@ -172,16 +173,17 @@ void CommandTable::BuildMenusAndToolbars() {
                     I(C::TestPlay), I(C::E3), kSeparator, I(C::S3), kSeparator, I(C::Exit)});
 
   QMenu* edit = AddMenu(bar, "編集(&E)");
-  AddActions(edit, {I(C::Undo), I(C::Redo), kSeparator, I(C::Cut), I(C::Copy), I(C::Paste), I(C::Deleted),
-                    kSeparator, I(C::A_Pen), I(C::A_Select), I(C::A_Nuri), I(C::A_Rect), kSeparator, I(C::N28)});
+  AddActions(edit, {I(C::Undo), I(C::Redo), kSeparator, I(C::Cut), I(C::Copy), I(C::Paste), I(C::Deleted), kSeparator,
+                    I(C::A_Pen), I(C::A_Select), I(C::A_Nuri), I(C::A_Rect), kSeparator, I(C::N28)});
 
   QMenu* view = AddMenu(bar, "表示(&V)");
   AddActions(view, {I(C::Refresh)});
   QMenu* autoRefresh = view->addMenu(QString::fromUtf8("自動更新 >>"));
   autoRefresh->menuAction()->setStatusTip(QString::fromUtf8("定期的に画面を更新するよう設定します"));
   AddActions(autoRefresh, {I(C::qN2), I(C::qN3), I(C::qN4), I(C::qN5)});
-  AddActions(view, {I(C::W1), kSeparator, I(C::C1), I(C::T1), I(C::Z1), I(C::TBItem47), I(C::ShowHistory), I(C::TBXItem30), kSeparator,
-                    I(C::R2), kSeparator, I(C::N24), kSeparator, I(C::CPUP1), kSeparator, I(C::FixTool)});
+  AddActions(view,
+             {I(C::W1), kSeparator, I(C::C1), I(C::T1), I(C::Z1), I(C::TBItem47), I(C::ShowHistory), I(C::TBXItem30),
+              kSeparator, I(C::R2), kSeparator, I(C::N24), kSeparator, I(C::CPUP1), kSeparator, I(C::FixTool)});
 
   QMenu* stage = AddMenu(bar, "ステージ(&N)");
   AddActions(stage, {I(C::SelSt1), I(C::SelSt2), I(C::SelSt3), I(C::SelSt4), I(C::SelMap), kSeparator});
@@ -192,8 +194,8 @@ void CommandTable::BuildMenusAndToolbars() {
   AddActions(AddMenu(bar, "設定(&S)"), {I(C::E1), I(C::FTPF1)});
   AddActions(AddMenu(bar, "ツール(&T)"), {I(C::I2)});
   links_ = AddMenu(bar, "リンク(&L)")->addMenu(QString::fromUtf8("Zarno関連リンク"));
-  AddActions(AddMenu(bar, "ヘルプ(&H)"), {I(C::Help2), I(C::SearchforHelpOn1), kSeparator, I(C::N20),
-                                           I(C::ReadmetxtR1), kSeparator, I(C::About1), I(C::N6)});
+  AddActions(AddMenu(bar, "ヘルプ(&H)"), {I(C::Help2), I(C::SearchforHelpOn1), kSeparator, I(C::N20), I(C::ReadmetxtR1),
+                                          kSeparator, I(C::About1), I(C::N6)});
 
   selectorBar_ = window_->addToolBar(QString());
   selectorBar_->setObjectName("selectorBar");

@@ -4,8 +4,8 @@
 #include "app/settings/SettingsPage.h"
 #include "app/window/AccessoryWindows.h"
 #include "app/window/AutoRefresh.h"
-#include "app/window/PageControl.h"
 #include "app/window/MainWindow.h"
+#include "app/window/PageControl.h"
 #include "app/window/ProgramFolder.h"
 #include "app/window/RelatedFilesPanel.h"
 #include "document/Cp932Codec.h"
@@ -18,7 +18,6 @@
 
 #include <QScrollBar>
 #include <QString>
-
 
 namespace zt {
 
@@ -106,8 +105,8 @@ void DocumentSetup::GoStartingPlace() {
 std::vector<std::string> DocumentSetup::RelatedFilePaths() const {
   const StageDocument& doc = window_.document();
   std::vector<std::string> paths;
-  for (const ParamId id : {ParamId::filename_pattern, ParamId::filename_title, ParamId::filename_ending,
-                           ParamId::filename_gameover})
+  for (const ParamId id :
+       {ParamId::filename_pattern, ParamId::filename_title, ParamId::filename_ending, ParamId::filename_gameover})
     paths.push_back(ImagePath(doc.Text(id)));
   if (doc.stageType == StageType::MapStage) paths.push_back(WorldMapPicturePath());
   return paths;

@@ -29,10 +29,9 @@ std::string FileCommands::HtmlFilter() const {
 bool FileCommands::AskToSaveModified() {
   StageDocument& doc = window_.document();
   if (!doc.modified()) return true;
-  const Answer answer = window_.dialogs().Ask({"確認",
-                                               "「" + doc.documentName + "」" + "\r\n" + "は変更されています。" +
-                                                   "\r\n" + "保存しますか？",
-                                               Buttons::YesNoCancel, Icon::Question});
+  const Answer answer = window_.dialogs().Ask(
+      {"確認", "「" + doc.documentName + "」" + "\r\n" + "は変更されています。" + "\r\n" + "保存しますか？",
+       Buttons::YesNoCancel, Icon::Question});
   if (answer == Answer::Cancel) return false;
   if (answer == Answer::Yes) Save();
   return true;

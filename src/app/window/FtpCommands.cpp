@@ -63,7 +63,8 @@ void FtpCommands::FTP2Click() {
   splash.show();
   splash.SetGauge(50);
   try {
-    ftpWindow_->PrepareFtpWindow(window_.document(), settings, config.Read(keys::kHtmlDir), config.Read(keys::kPagePlayer));
+    ftpWindow_->PrepareFtpWindow(window_.document(), settings, config.Read(keys::kHtmlDir),
+                                 config.Read(keys::kPagePlayer));
   } catch (const FtpError& e) {
     throw std::runtime_error(e.FullText());
   }

@@ -13,9 +13,9 @@
 #include "app/dialogs/WindowPlacement.h"
 #include "app/pages/HtmlSourcePage.h"
 #include "app/pages/TextMapPage.h"
+#include "app/settings/SettingsPage.h"
 #include "app/shell/QtDesktopServices.h"
 #include "app/shell/core/OpenFailure.h"
-#include "app/settings/SettingsPage.h"
 #include "app/window/AccessoryWindows.h"
 #include "app/window/AutoRefresh.h"
 #include "app/window/Autosave.h"
@@ -24,8 +24,8 @@
 #include "app/window/DocumentSetup.h"
 #include "app/window/FileCommands.h"
 #include "app/window/FtpCommands.h"
-#include "app/window/HistoryCommands.h"
 #include "app/window/HelpCommands.h"
+#include "app/window/HistoryCommands.h"
 #include "app/window/MessagePanel.h"
 #include "app/window/NetCommands.h"
 #include "app/window/PageControl.h"
@@ -49,9 +49,9 @@
 #include "formats/FreshDocumentRead.h"
 #include "formats/HtmlReader.h"
 #include "formats/HtmlWriter.h"
-#include "formats/TextMap.h"
 #include "formats/ProjectFile.h"
 #include "formats/TextFile.h"
+#include "formats/TextMap.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,7 +136,8 @@ void MainWindow::FormCreate(SplashWindow& splash) {
   BuildPages();
   BuildDocks();
   BuildSelectorBar();
-  autoRefresh_ = new AutoRefresh(*commands_, [this] { RedrawMap(); }, this);
+  autoRefresh_ = new AutoRefresh(
+      *commands_, [this] { RedrawMap(); }, this);
   accessories_ = new AccessoryWindows(*this);
   BindCommands();
   commands_->BuildMenusAndToolbars();
@@ -213,10 +214,11 @@ void MainWindow::BuildPages() {
   settingsPage_ = new SettingsPage(pages_);
   pages_->addTab(settingsPage_, QString::fromUtf8("設定(&S)"));
   sourcePage_ = new HtmlSourcePage(pages_);
-  const std::pair<const char*, QIcon> sourceIcons[] = {
-      {"ToolButton19", CommandIcon(Command::Cut)},   {"ToolButton20", CommandIcon(Command::Copy)},
-      {"ToolButton21", CommandIcon(Command::Paste)}, {"ToolButton23", CommandIcon(Command::Undo)},
-      {"ToolButton1", RedoIcon()}};
+  const std::pair<const char*, QIcon> sourceIcons[] = {{"ToolButton19", CommandIcon(Command::Cut)},
+                                                       {"ToolButton20", CommandIcon(Command::Copy)},
+                                                       {"ToolButton21", CommandIcon(Command::Paste)},
+                                                       {"ToolButton23", CommandIcon(Command::Undo)},
+                                                       {"ToolButton1", RedoIcon()}};
   for (const auto& [name, icon] : sourceIcons) sourcePage_->findChild<QAction*>(name)->setIcon(icon);
   pages_->addTab(sourcePage_, QString::fromUtf8("HTMLソース(&S)"));
   textMapPage_ = new TextMapPage(pages_);
@@ -303,7 +305,8 @@ void MainWindow::BindCommands() {
     QScreen* screen = this->screen();
     if (!screen) return;
     const QRect area = frameGeometry();
-    const auto bytes = EncodePicture(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(), "BMP");
+    const auto bytes =
+        EncodePicture(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(), "BMP");
     if (bytes) WriteFileAtomically("screenshot.bmp", *bytes);
   });
 
@@ -631,8 +634,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 bool MainWindow::FormCloseQuery() {
   if (!doc_.loaded || !doc_.modified()) return true;
-  const Answer answer = dialogs_->Ask({"確認", doc_.documentName + "は変更されています。\r\n保存しますか？",
-                                       Buttons::YesNoCancel, Icon::Question});
+  const Answer answer = dialogs_->Ask(
+      {"確認", doc_.documentName + "は変更されています。\r\n保存しますか？", Buttons::YesNoCancel, Icon::Question});
   if (answer == Answer::Cancel) return false;
   if (answer == Answer::No) return true;
   if (doc_.documentName == kUntitled) {

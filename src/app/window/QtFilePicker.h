@@ -22,8 +22,7 @@ class QtFilePicker : public FilePicker {
   void CreateChooser();
   std::optional<FileChoice> OpenFile(const FileDialogRequest& request) override;
   std::optional<FileChoice> SaveFile(const FileDialogRequest& request) override;
-  std::optional<std::string> ChoosePattern(const std::string& imageFolder,
-                                           const std::string& preferredName) override;
+  std::optional<std::string> ChoosePattern(const std::string& imageFolder, const std::string& preferredName) override;
 
  private:
   std::optional<FileChoice> Run(const FileDialogRequest& request, bool save);

@@ -1,5 +1,6 @@
 #include "app/window/StageCommands.h"
 
+#include "app/config/AppConfig.h"
 #include "app/window/AccessoryWindows.h"
 #include "app/window/Autosave.h"
 #include "app/window/CommandTable.h"
@@ -8,7 +9,6 @@
 #include "app/window/FilePicker.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PageControl.h"
-#include "app/config/AppConfig.h"
 #include "document/Cp932Codec.h"
 #include "document/ParameterCatalogue.h"
 #include "editor/map/MapPage.h"

@@ -42,9 +42,8 @@ void TestPlayCommands::Bind() {
   // Its shortcuts work from every window of the editor, the script console
   // included, where Ctrl+Space then types a blank.
   commands.action(Command::TestPlay)->setShortcutContext(Qt::ApplicationShortcut);
-  window_.mapEdit().SetTestPlayFromCell([this](CellPos cell) {
-    window_.RunCommand([this, cell] { testPlay_.ExecuteFrom(cell.x, cell.y); });
-  });
+  window_.mapEdit().SetTestPlayFromCell(
+      [this](CellPos cell) { window_.RunCommand([this, cell] { testPlay_.ExecuteFrom(cell.x, cell.y); }); });
 }
 
 void TestPlayCommands::I2Click() {

@@ -1,10 +1,10 @@
 #include "app/window/WindowHooks.h"
 
-#include "app/window/DocumentSetup.h"
-#include "app/window/MainWindow.h"
 #include "app/settings/SettingsPage.h"
 #include "app/window/AccessoryWindows.h"
 #include "app/window/Autosave.h"
+#include "app/window/DocumentSetup.h"
+#include "app/window/MainWindow.h"
 #include "app/window/NetCommands.h"
 #include "app/window/PageControl.h"
 #include "app/window/StageCommands.h"

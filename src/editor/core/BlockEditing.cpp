@@ -7,8 +7,7 @@ namespace zt {
 CellRect TakeSelectionBlock(TileSelection& selection, const ViewGeometry& view) {
   selection.Reorder();
   const CellRect cells = selection.ViewCells(view.chipSize);
-  return {cells.left + view.scrollX, cells.top + view.scrollY, cells.right + view.scrollX,
-          cells.bottom + view.scrollY};
+  return {cells.left + view.scrollX, cells.top + view.scrollY, cells.right + view.scrollX, cells.bottom + view.scrollY};
 }
 
 CellPos SelectionAnchor(const TileSelection& selection, const ViewGeometry& view) {

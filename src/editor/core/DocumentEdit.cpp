@@ -21,8 +21,8 @@ std::vector<CellChange> StageChanges(const StageGrid& before, const StageGrid& a
   for (int x = 0; x < kStageWidth; ++x)
     for (int y = 0; y < kStageHeight; ++y)
       if (before.at(x, y) != after.at(x, y))
-        changes.push_back({static_cast<std::uint8_t>(stage), static_cast<std::uint8_t>(x),
-                           static_cast<std::uint8_t>(y), before.at(x, y), after.at(x, y)});
+        changes.push_back({static_cast<std::uint8_t>(stage), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                           before.at(x, y), after.at(x, y)});
   return changes;
 }
 

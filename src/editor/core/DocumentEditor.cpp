@@ -53,8 +53,8 @@ void DocumentEditor::ApplyCell(const char* name, int stage, int x, int y, TileCo
   if (before == code) return;
   // The pen and the script come here for every cell: the edit is built only
   // when someone hears of it or it starts a step.
-  const CellChange change{static_cast<std::uint8_t>(stage), static_cast<std::uint8_t>(x),
-                          static_cast<std::uint8_t>(y), before, code};
+  const CellChange change{static_cast<std::uint8_t>(stage), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                          before, code};
   const bool needEdit = !listeners_.empty() || !stepStarted_ || openSteps_ == 0;
   if (needEdit) {
     if (name != cellName_) cell_.name = cellName_ = name;
@@ -80,8 +80,7 @@ void DocumentEditor::ApplyCell(const char* name, int stage, int x, int y, TileCo
   HistoryChanged();
 }
 
-std::size_t DocumentEditor::Record(std::string name, const std::function<void(StageDocument&)>& change,
-                                   MarkRule rule) {
+std::size_t DocumentEditor::Record(std::string name, const std::function<void(StageDocument&)>& change, MarkRule rule) {
   const int stage = doc_.currentStage;
   const bool validStage = stage >= 0 && stage < kStageCount;
   const StageGrid before = validStage ? doc_.stages[static_cast<std::size_t>(stage)] : StageGrid{};

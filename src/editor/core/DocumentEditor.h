@@ -110,7 +110,7 @@ class DocumentEditor {
   EditHistory history_;
   std::vector<Listener> listeners_;
   int openSteps_ = 0;
-  bool stepStarted_ = false; // the open step has its first edit
+  bool stepStarted_ = false;       // the open step has its first edit
   std::uint16_t generation_ = 0;   // of the open step
   std::vector<Slot> cellSlots_;    // stage * kStageCells + x * kStageHeight + y
   std::vector<Slot> worldSlots_;   // x * kWorldHeight + y

@@ -80,9 +80,7 @@ void BulkMapCommands::DeleteLikeClicked(bool keepClicked) {
   dialogs_.Notify(std::to_string(deleted) + "個削除しました。");
 }
 
-void BulkMapCommands::P1Click() {
-  dialogs_.Notify("全体の" + RatioText(CountTiles(doc_, ClickedCode())) + "%です。");
-}
+void BulkMapCommands::P1Click() { dialogs_.Notify("全体の" + RatioText(CountTiles(doc_, ClickedCode())) + "%です。"); }
 
 void BulkMapCommands::G2Click() { FillWithSelected(ColumnBlock(ClickedCell().x), "縦に"); }
 

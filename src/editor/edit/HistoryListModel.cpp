@@ -42,7 +42,8 @@ void HistoryListModel::Refresh() {
   const std::size_t now = history_.position();
   const std::size_t low = std::min(position_, now), high = std::max(position_, now);
   position_ = now;
-  if (low != high) emit dataChanged(index(static_cast<int>(low) + 1), index(static_cast<int>(high)), {Qt::ForegroundRole});
+  if (low != high)
+    emit dataChanged(index(static_cast<int>(low) + 1), index(static_cast<int>(high)), {Qt::ForegroundRole});
 }
 
 } // namespace zt

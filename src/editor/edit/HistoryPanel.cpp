@@ -18,10 +18,9 @@ HistoryPanel::HistoryPanel(DocumentEditor& editor, QWidget* parent)
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setModel(model_);
   setWidget(list_);
-  connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            if (!refreshing_ && current.isValid()) editor_.JumpTo(static_cast<std::size_t>(current.row()));
-          });
+  connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    if (!refreshing_ && current.isValid()) editor_.JumpTo(static_cast<std::size_t>(current.row()));
+  });
   Refresh();
 }
 

@@ -110,7 +110,8 @@ void MapEditCommands::Paste() {
   if (!view.selection().active) return;
   const CellPos anchor = SelectionAnchor(view.selection(), view.viewGeometry());
   // A paste counts as an edit even when every cell stayed.
-  RecordEdit("貼り付け", [&](StageDocument& d) { PasteBlock(d, clipboard_, anchor); }, MarkRule::Always);
+  RecordEdit(
+      "貼り付け", [&](StageDocument& d) { PasteBlock(d, clipboard_, anchor); }, MarkRule::Always);
   FinishSelectionEdit();
 }
 
@@ -119,7 +120,8 @@ void MapEditCommands::Deleted() {
   if (!view.selection().active) return;
   const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
   // A delete counts as an edit even when the cells were empty.
-  RecordEdit("削除", [&block](StageDocument& d) { ClearBlock(d, block); }, MarkRule::Always);
+  RecordEdit(
+      "削除", [&block](StageDocument& d) { ClearBlock(d, block); }, MarkRule::Always);
   FinishSelectionEdit();
 }
 

@@ -31,7 +31,8 @@ struct ByteSource {
 
 int ReadFromSource(GifFileType* gif, GifByteType* out, int length) {
   auto* source = static_cast<ByteSource*>(gif->UserData);
-  const std::size_t count = std::min(static_cast<std::size_t>(std::max(length, 0)), source->bytes.size() - source->offset);
+  const std::size_t count =
+      std::min(static_cast<std::size_t>(std::max(length, 0)), source->bytes.size() - source->offset);
   std::memcpy(out, source->bytes.data() + source->offset, count);
   source->offset += count;
   return static_cast<int>(count);
@@ -115,7 +116,8 @@ std::optional<FirstFrame> ReadFirstFrame(GifFileType* gif) {
   if (!Allocatable(width, height)) return std::nullopt;
   frame.indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   const auto readRow = [&](int y) {
-    return DGifGetLine(gif, frame.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width) == GIF_OK;
+    return DGifGetLine(gif, frame.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                       width) == GIF_OK;
   };
   if (frame.desc.Interlace) {
     // Every 8th row from 0, every 8th from 4, every 4th from 2, every 2nd from 1.
@@ -156,7 +158,7 @@ std::optional<DecodedPicture> DecodeGifBytes(std::string_view bytes) {
   if (!picture.hasTransparentIndex) transparentIndex = NO_TRANSPARENT_COLOR;
 
   const QRgb canvasColour = picture.hasTransparentIndex ? palette.Colour(transparentIndex)
-                                                         : Palette(gif->SColorMap).Colour(gif->SBackGroundColor);
+                                                        : Palette(gif->SColorMap).Colour(gif->SBackGroundColor);
   if (picture.hasTransparentIndex) {
     picture.transparent = palette.Colour(transparentIndex);
   } else {

@@ -20,7 +20,8 @@ constexpr int kMaxGifSide = 65535;
 constexpr int kPaletteLimit = 256;
 
 int WriteToString(GifFileType* gif, const GifByteType* data, int length) {
-  static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+  static_cast<std::string*>(gif->UserData)
+      ->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
   return length;
 }
 
@@ -43,7 +44,8 @@ IndexedColours BuildPalette(const QImage& image, std::optional<QRgb> transparent
   std::vector<ColourCount> others;
   others.reserve(counts.size());
   for (const auto& [colour, pixels] : counts) others.push_back({colour, pixels});
-  std::sort(others.begin(), others.end(), [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
+  std::sort(others.begin(), others.end(),
+            [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
 
   IndexedColours result;
   if (transparent) {

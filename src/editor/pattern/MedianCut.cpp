@@ -46,7 +46,9 @@ QRgb MeanColour(const std::vector<ColourCount>& colours, const Box& box) {
   std::array<std::uint64_t, 3> sum{};
   for (std::size_t i = box.begin; i < box.end; ++i)
     for (int c = 0; c < 3; ++c) sum[c] += static_cast<std::uint64_t>(Channel(colours[i].colour, c)) * colours[i].pixels;
-  auto mean = [&](int c) { return static_cast<int>((sum[c] + box.pixels / 2) / std::max<std::uint64_t>(box.pixels, 1)); };
+  auto mean = [&](int c) {
+    return static_cast<int>((sum[c] + box.pixels / 2) / std::max<std::uint64_t>(box.pixels, 1));
+  };
   return qRgb(mean(0), mean(1), mean(2));
 }
 
@@ -61,8 +63,8 @@ std::vector<QRgb> MedianCutPalette(std::vector<ColourCount> colours, int maxColo
     // Split the box holding the most pixels among those that can still be split.
     auto fullest = boxes.end();
     for (auto it = boxes.begin(); it != boxes.end(); ++it)
-      if (it->end - it->begin > 1 && (fullest == boxes.end() || it->pixels * (it->widestRange + 1) >
-                                                                  fullest->pixels * (fullest->widestRange + 1)))
+      if (it->end - it->begin > 1 &&
+          (fullest == boxes.end() || it->pixels * (it->widestRange + 1) > fullest->pixels * (fullest->widestRange + 1)))
         fullest = it;
     if (fullest == boxes.end()) break;
 

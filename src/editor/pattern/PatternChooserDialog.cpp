@@ -52,7 +52,8 @@ QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray:
 
 void SetTextColour(QLabel* label, bool wrong) {
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, wrong ? QColor(Qt::red) : label->parentWidget()->palette().color(QPalette::WindowText));
+  palette.setColor(QPalette::WindowText,
+                   wrong ? QColor(Qt::red) : label->parentWidget()->palette().color(QPalette::WindowText));
   label->setPalette(palette);
 }
 
@@ -65,8 +66,7 @@ QLabel* InformationLabel(const char* name, QWidget* parent) {
 
 } // namespace
 
-PatternChooserDialog::PatternChooserDialog(Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs) {
+PatternChooserDialog::PatternChooserDialog(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
   setWindowTitle("パターンの選択");
   setModal(true);
   BuildLayout();
@@ -98,7 +98,8 @@ void PatternChooserDialog::BuildLayout() {
   heights_ = InformationLabel("Heights", information);
   fileSize_ = InformationLabel("FileSize", information);
   dataSize_ = InformationLabel("DataSize", information);
-  for (QLabel* label : {fileName_, fileType_, widths_, heights_, fileSize_, dataSize_}) informationLayout->addWidget(label);
+  for (QLabel* label : {fileName_, fileType_, widths_, heights_, fileSize_, dataSize_})
+    informationLayout->addWidget(label);
   informationLayout->addStretch();
   auto* hint = new QLabel("パターン画像の大きさ:\n320 × 800 px", information);
   hint->setWordWrap(true);

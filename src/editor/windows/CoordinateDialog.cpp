@@ -39,8 +39,7 @@ CoordinateDialog::CoordinateDialog(const StageDocument& doc, Dialogs& dialogs, Q
 
 std::string CoordinateDialog::CellMessage() const {
   const int x = xv_->value(), y = yv_->value();
-  if (!InStage(x, y))
-    return "(" + std::to_string(x) + "," + std::to_string(y) + ") はステージの外です。";
+  if (!InStage(x, y)) return "(" + std::to_string(x) + "," + std::to_string(y) + ") はステージの外です。";
   return std::string(1, TileCodeToChar(doc_.GetCell(x, y)));
 }
 

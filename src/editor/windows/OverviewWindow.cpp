@@ -24,8 +24,7 @@ QColor OverviewColour(TileCode code) {
 } // namespace
 
 OverviewWindow::OverviewWindow(const StageDocument& doc, MapPage& page, QWidget* parent)
-    : QWidget(parent, Qt::Tool), doc_(doc), page_(page),
-      picture_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+    : QWidget(parent, Qt::Tool), doc_(doc), page_(page), picture_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
   setObjectName("OverviewWindow");
   setWindowTitle(QString::fromUtf8("座標"));
   setFixedSize(kClientWidth, kClientHeight);

@@ -20,9 +20,7 @@ constexpr QChar kFullWidthComma(0xFF0C);
 
 QString NameText(const std::string& sjisName) { return QString::fromStdString(Utf8FromShiftJis(sjisName)); }
 
-std::string Position(const Bookmark& mark) {
-  return "(" + std::to_string(mark.x) + "," + std::to_string(mark.y) + ")";
-}
+std::string Position(const Bookmark& mark) { return "(" + std::to_string(mark.x) + "," + std::to_string(mark.y) + ")"; }
 
 } // namespace
 

@@ -34,8 +34,8 @@ std::optional<CellPos> WorldCellAt(QPoint pointer) {
 // A window of its parent, which it stays above.
 WorldMapEditor::WorldMapEditor(DocumentEditor& editor, const PatternImage& pattern, WorldMapPicture& picture,
                                PicturePath picturePath, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint), editor_(editor), doc_(editor.document()), pattern_(pattern), picture_(picture),
-      picturePath_(std::move(picturePath)), dialogs_(dialogs),
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint), editor_(editor), doc_(editor.document()),
+      pattern_(pattern), picture_(picture), picturePath_(std::move(picturePath)), dialogs_(dialogs),
       frame_(kAreaWidth, kAreaHeight, QImage::Format_RGB32) {
   setObjectName("WorldMapEditor");
   setWindowTitle(QString::fromUtf8("地図"));
@@ -135,8 +135,7 @@ void WorldMapEditor::PickCell(QPoint at) {
 
 void WorldMapEditor::ReloadPicture() {
   const std::string path = picturePath_();
-  if (!LoadWorldMapPicture(picture_, path))
-    dialogs_.Notify("地図画像を読み込めませんでした。\r\n" + path);
+  if (!LoadWorldMapPicture(picture_, path)) dialogs_.Notify("地図画像を読み込めませんでした。\r\n" + path);
   DrawMap();
 }
 

@@ -43,8 +43,8 @@ class WorldMapEditor : public QWidget {
   // The full path (UTF-8) of the document's world-map picture file.
   using PicturePath = std::function<std::string()>;
 
-  WorldMapEditor(DocumentEditor& editor, const PatternImage& pattern, WorldMapPicture& picture,
-                 PicturePath picturePath, Dialogs& dialogs, QWidget* parent = nullptr);
+  WorldMapEditor(DocumentEditor& editor, const PatternImage& pattern, WorldMapPicture& picture, PicturePath picturePath,
+                 Dialogs& dialogs, QWidget* parent = nullptr);
 
   // Draws the map again from the document, the pattern and the picture.
   void DrawMap();

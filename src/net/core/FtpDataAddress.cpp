@@ -16,7 +16,8 @@ std::vector<long> NumbersIn(std::string_view text) {
       continue;
     }
     long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = std::min(value * 10 + (text[i] - '0'), 1000000L);
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+      value = std::min(value * 10 + (text[i] - '0'), 1000000L);
     numbers.push_back(value);
   }
   return numbers;
@@ -64,7 +65,8 @@ std::optional<std::string> PortArgument(std::string_view ipv4, std::uint16_t por
     std::size_t end = ipv4.find('.', start);
     if (end == std::string_view::npos) end = ipv4.size();
     const std::string_view part = ipv4.substr(start, end - start);
-    if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos)
+      return std::nullopt;
     if (std::stoi(std::string(part)) > 255) return std::nullopt;
     text += std::string(part) + ",";
     start = end + 1;

@@ -19,8 +19,7 @@ inline constexpr const char* kFtpCannotAccess = "ファイルにアクセスで�
 inline constexpr const char* kFtpUploadFailed = "アップロード中にエラーが発生しました。";
 inline constexpr const char* kFtpDownloadFailed = "ダウンロード中にエラーが発生しました。";
 // Asked for while another operation waits for the server.
-inline constexpr const char* kFtpBusy =
-    "他のFTPの操作を実行している途中です。終わってから、もう一度実行してください。";
+inline constexpr const char* kFtpBusy = "他のFTPの操作を実行している途中です。終わってから、もう一度実行してください。";
 
 // what() is the user's text alone; `detail` says what the server or the
 // socket answered, for the line shown under it.

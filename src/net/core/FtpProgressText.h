@@ -14,8 +14,8 @@ inline constexpr const char* kFtpUploadRunDone = "アップロードが完了し
 // digits ("61.44", "100"); "0" for an empty file.
 std::string PercentText(std::uint64_t finished, std::uint64_t size);
 
-std::string UploadingText(std::uint64_t finished, std::uint64_t size); // "アップロードしています。61.44%"
+std::string UploadingText(std::uint64_t finished, std::uint64_t size);   // "アップロードしています。61.44%"
 std::string DownloadingText(std::uint64_t finished, std::uint64_t size); // "Downloading..61.44%"
-std::string DownloadedText(const std::string& localPath);               // "downloaded -> " + path
+std::string DownloadedText(const std::string& localPath);                // "downloaded -> " + path
 
 } // namespace zt

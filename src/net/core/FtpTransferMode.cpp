@@ -5,8 +5,8 @@
 namespace zt {
 
 std::vector<std::string> DefaultAsciiFiles() {
-  return {".htm", ".html", ".txt", ".lst", ".cgi", ".pl", ".pm", ".pas", ".c", ".cpp", ".h", ".dfm", ".cls", ".bas",
-          ".php"};
+  return {".htm", ".html", ".txt", ".lst", ".cgi", ".pl",  ".pm", ".pas",
+          ".c",   ".cpp",  ".h",   ".dfm", ".cls", ".bas", ".php"};
 }
 
 bool IsAsciiFile(std::string_view localPath, const std::vector<std::string>& asciiFiles) {

@@ -8,8 +8,8 @@ namespace zt {
 
 struct FetchResult {
   bool ok = false;
-  std::string text;  // GetUrlText: the body as Shift-JIS text with CR LF line ends
-  std::string error; // UTF-8, when not ok
+  std::string text;     // GetUrlText: the body as Shift-JIS text with CR LF line ends
+  std::string error;    // UTF-8, when not ok
   bool refused = false; // another fetch was waiting: nothing was fetched
 };
 

@@ -31,8 +31,8 @@ std::string PageBaseUrl(std::string_view url) {
   return std::string(url.substr(0, slash == std::string_view::npos ? 0 : slash)) + "/";
 }
 
-NetImportOutcome ImportPageFromUrl(StageDocument& doc, const std::string& url, FileContext& context,
-                                   HttpFetcher& http, const HtmlReadOptions& options) {
+NetImportOutcome ImportPageFromUrl(StageDocument& doc, const std::string& url, FileContext& context, HttpFetcher& http,
+                                   const HtmlReadOptions& options) {
   NetImportScope scope(context.netImport, PageBaseUrl(url));
   NetImportOutcome outcome;
   http.SetConnectTimeout(kNetImportTimeout);

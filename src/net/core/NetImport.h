@@ -29,8 +29,8 @@ struct NetImportOutcome {
 // pictures the user agrees to fetch come from the page's base address
 // through the editor's hook. A failed fetch is shown and reads an empty page;
 // a fetch refused because another one waits is shown and reads nothing.
-NetImportOutcome ImportPageFromUrl(StageDocument& doc, const std::string& url, FileContext& context,
-                                   HttpFetcher& http, const HtmlReadOptions& options = {});
+NetImportOutcome ImportPageFromUrl(StageDocument& doc, const std::string& url, FileContext& context, HttpFetcher& http,
+                                   const HtmlReadOptions& options = {});
 
 // A missing picture of an import fetched to `path`; a failure is told
 // through `dialogs` and leaves `path` as it was.

@@ -34,7 +34,8 @@ UrlParts SplitUrl(std::string_view url) {
   const std::size_t colon = hostPart.find(':');
   parts.host = std::string(hostPart.substr(0, colon));
   parts.port = defaultPort;
-  if (colon != std::string_view::npos && !ParseInteger(hostPart.substr(colon + 1), parts.port)) parts.port = defaultPort;
+  if (colon != std::string_view::npos && !ParseInteger(hostPart.substr(colon + 1), parts.port))
+    parts.port = defaultPort;
   parts.hostHeader = parts.host;
   return parts;
 }

@@ -7,7 +7,7 @@
 namespace zt {
 
 struct UrlParts {
-  std::string host;       // name or address to connect to
+  std::string host; // name or address to connect to
   int port = 80;
   std::string hostHeader; // the value of the "Host: " line: the host without the port
   std::string path;       // the request target after "GET ", query and fragment included

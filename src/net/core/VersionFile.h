@@ -10,7 +10,7 @@
 namespace zt {
 
 struct VersionInfo {
-  std::string newest;      // empty when the file named none
+  std::string newest; // empty when the file named none
   std::string downloadUrl;
   std::string firstNote;
   std::string secondNote;

@@ -10,7 +10,8 @@ namespace {
 // The tiles that can lift the hero higher than a jump: something to stomp,
 // a platform, the jump pad, the jet, or a boss.
 bool LiftsTheHero(char tile) {
-  return (TileKindOf(tile) == TileKind::Actor && tile != 'N' && tile != 'W' && tile != 'X' && tile != 'G') || tile == 'p';
+  return (TileKindOf(tile) == TileKind::Actor && tile != 'N' && tile != 'W' && tile != 'X' && tile != 'G') ||
+         tile == 'p';
 }
 
 } // namespace

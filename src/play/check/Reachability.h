@@ -49,8 +49,8 @@ class Reachability {
   std::uint16_t passable_ = 0; // blocks that some item in the stage can break
   bool warps_ = false;
   std::vector<Cell> stars_;
-  std::vector<char> seen_;  // by node
-  std::vector<int> steps_;  // by cell: fewest steps to the star
+  std::vector<char> seen_; // by node
+  std::vector<int> steps_; // by cell: fewest steps to the star
   bool starReachable_ = false;
 };
 

@@ -11,7 +11,8 @@ namespace zt::play {
 namespace {
 
 constexpr int kMoveFrames = 4;
-constexpr int kFramesPerStep = 6; // the guide's cost of one cell: above the running time, so the search leans on the guide
+constexpr int kFramesPerStep =
+    6; // the guide's cost of one cell: above the running time, so the search leans on the guide
 
 struct Move {
   Keys direction; // kLeft, kRight or 0
@@ -98,14 +99,16 @@ std::uint64_t CoarseKey(const PlayState& state) {
   key = Mix(key, static_cast<std::uint64_t>(hero.riding));
   key = Mix(key, state.usedCells.size());
   key = Mix(key, static_cast<std::uint64_t>(state.weapon) | static_cast<std::uint64_t>(state.helmet) << 4 |
-                     static_cast<std::uint64_t>(state.grenades) << 8 | static_cast<std::uint64_t>(state.jetFuel / 8) << 16);
+                     static_cast<std::uint64_t>(state.grenades) << 8 |
+                     static_cast<std::uint64_t>(state.jetFuel / 8) << 16);
   key = Mix(key, state.actors.size());
   if (HasMovingParts(state)) key = Mix(key, (state.frame / 8) % 8);
   return key;
 }
 
 std::size_t BytesOf(const PlayState& state) {
-  return sizeof(PlayState) + state.actors.capacity() * sizeof(Actor) + state.usedCells.capacity() * sizeof(std::uint16_t);
+  return sizeof(PlayState) + state.actors.capacity() * sizeof(Actor) +
+         state.usedCells.capacity() * sizeof(std::uint16_t);
 }
 
 std::vector<Keys> RouteTo(const std::vector<Node>& nodes, std::uint32_t last) {
@@ -164,8 +167,8 @@ SearchResult SearchRoute(const PlayStage& stage, const Reachability& reach, cons
       open.push({frameCount + guide(child), static_cast<std::uint32_t>(nodes.size() - 1)});
       states.push_back(std::make_unique<PlayState>(std::move(child)));
     }
-    const std::size_t total = bytes + nodes.capacity() * sizeof(Node) + states.capacity() * sizeof(std::unique_ptr<PlayState>) +
-                              closed.size() * 32;
+    const std::size_t total = bytes + nodes.capacity() * sizeof(Node) +
+                              states.capacity() * sizeof(std::unique_ptr<PlayState>) + closed.size() * 32;
     if (total > result.peakBytes) result.peakBytes = total;
     if (total > limits.memoryBytes) {
       result.outOfMemory = true;

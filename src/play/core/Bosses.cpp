@@ -21,7 +21,8 @@ void Fall(const Frame& frame, Actor& boss) {
 void Pace(const Frame& frame, Actor& boss) {
   const Box box = ActorBox(boss);
   if (boss.vx == 0) boss.vx = -kPx;
-  if (MoveBoxX(frame, boss.x, boss.y, box.w, box.h, boss.vx) || boss.x < boss.homeX - kPace || boss.x > boss.homeX + kPace)
+  if (MoveBoxX(frame, boss.x, boss.y, box.w, box.h, boss.vx) || boss.x < boss.homeX - kPace ||
+      boss.x > boss.homeX + kPace)
     boss.vx = -boss.vx;
 }
 
@@ -100,9 +101,7 @@ void MoveBoss(Frame& frame, Actor& boss) {
       Pace(frame, boss);
       Fall(frame, boss);
       break;
-    case ActorKind::Kaiol:
-      boss.y = boss.homeY + 8 * kPx * Sine(static_cast<int>(frame.state.frame / 2)) / 256;
-      break;
+    case ActorKind::Kaiol: boss.y = boss.homeY + 8 * kPx * Sine(static_cast<int>(frame.state.frame / 2)) / 256; break;
     default: MoveSenkuuza(frame, boss); break;
   }
   if (--boss.timer > 0 || boss.mode != 0) return;

@@ -55,9 +55,13 @@ bool MoveAlong(const Frame& frame, Sub& position, Sub size, Sub side, Sub breadt
 
 } // namespace
 
-bool MoveBoxX(const Frame& frame, Sub& x, Sub y, Sub w, Sub h, Sub dx) { return MoveAlong(frame, x, w, y, h, dx, true); }
+bool MoveBoxX(const Frame& frame, Sub& x, Sub y, Sub w, Sub h, Sub dx) {
+  return MoveAlong(frame, x, w, y, h, dx, true);
+}
 
-bool MoveBoxY(const Frame& frame, Sub x, Sub& y, Sub w, Sub h, Sub dy) { return MoveAlong(frame, y, h, x, w, dy, false); }
+bool MoveBoxY(const Frame& frame, Sub x, Sub& y, Sub w, Sub h, Sub dy) {
+  return MoveAlong(frame, y, h, x, w, dy, false);
+}
 
 Box HeroBox(const Hero& hero) { return {hero.x, hero.y, kHeroWidth, kHeroHeight}; }
 

@@ -94,7 +94,8 @@ void MoveEnemy(Frame& frame, Actor& actor) {
       break;
     case ActorKind::Yachamo:
       Walk(frame, actor, true);
-      if (rules.yachamoShoots && Reload(frame, actor, 48)) Fire(frame, actor, ActorKind::FireSpit, 4 * kPx, -16 * kPx, 40);
+      if (rules.yachamoShoots && Reload(frame, actor, 48))
+        Fire(frame, actor, ActorKind::FireSpit, 4 * kPx, -16 * kPx, 40);
       break;
     case ActorKind::Mizutaro:
       Fall(frame, actor);
@@ -114,8 +115,7 @@ void MoveEnemy(Frame& frame, Actor& actor) {
       const Sub front = actor.vx > 0 ? actor.x + box.w + actor.vx : actor.x + actor.vx;
       if (!InWater(frame, front, actor.y + box.h / 2) || frame.Solid(CellOf(front), CellOf(actor.y + box.h / 2)))
         actor.vx = -actor.vx;
-      else
-        actor.x += actor.vx;
+      else actor.x += actor.vx;
       break;
     }
     case ActorKind::Kurage:

@@ -24,7 +24,7 @@ struct Frame {
   const PlayStage& stage;
   PlayState& state;
   Keys keys = 0;
-  Keys pressed = 0; // held now and not in the frame before
+  Keys pressed = 0;       // held now and not in the frame before
   Sub heroFeetBefore = 0; // where the hero's feet were when the frame began
 
   // The cell's flags as play has left it: a used ?-block is a plain block,

@@ -34,7 +34,8 @@ void TrackRun(Frame& frame, int direction) {
       state.tapFrame = state.frame;
     }
     if (held && !heldBefore)
-      hero.running = state.tapKey == key && state.frame - state.tapFrame <= static_cast<std::uint32_t>(kDoubleTapFrames);
+      hero.running =
+          state.tapKey == key && state.frame - state.tapFrame <= static_cast<std::uint32_t>(kDoubleTapFrames);
   }
   if (direction == 0) hero.running = false;
 }

@@ -46,15 +46,31 @@ void GiveContent(Frame& frame, char tile) {
   switch (tile) {
     case 'k': AddScore(state, rules, kScoreCoin); return;
     case 'l': AddScore(state, rules, 3 * kScoreCoin); return;
-    case 'm': state.fire = true; state.weapon = Weapon::Fire; break;
+    case 'm':
+      state.fire = true;
+      state.weapon = Weapon::Fire;
+      break;
     case 'n': state.barrier = kBarrierFrames; break;
-    case 'o': if (rules.timeMax > 0) state.time += kTimeBonus; break;
+    case 'o':
+      if (rules.timeMax > 0) state.time += kTimeBonus;
+      break;
     case 'p': state.jetFuel += kJetFuel; break;
     case 'q': state.helmet = true; break;
-    case 'r': state.tail = true; state.weapon = Weapon::Tail; break;
-    case 's': state.drill = true; state.weapon = Weapon::Drill; break;
-    case 't': state.grenades += kGrenades; state.weapon = Weapon::Grenade; break;
-    case 'y': if (!rules.oneStagePage) ++state.lives; break;
+    case 'r':
+      state.tail = true;
+      state.weapon = Weapon::Tail;
+      break;
+    case 's':
+      state.drill = true;
+      state.weapon = Weapon::Drill;
+      break;
+    case 't':
+      state.grenades += kGrenades;
+      state.weapon = Weapon::Grenade;
+      break;
+    case 'y':
+      if (!rules.oneStagePage) ++state.lives;
+      break;
     default: return;
   }
   AddScore(state, rules, kScoreItem);

@@ -8,8 +8,8 @@ namespace {
 
 constexpr Sub kPlatformRange = 4 * kCell; // how far types 1 and 6 travel
 constexpr Sub kPlatformSpeed = 2 * kPx;
-constexpr Sub kCircleRadius = 2 * kCell;  // types 4 and 5 turn around a point this far below their cell
-constexpr int kSinkingFrames = 20;        // type 3 holds the hero this long
+constexpr Sub kCircleRadius = 2 * kCell; // types 4 and 5 turn around a point this far below their cell
+constexpr int kSinkingFrames = 20;       // type 3 holds the hero this long
 
 // Back and forth along its line: out for 64 frames, back for 64.
 Sub Swing(int phase) {

@@ -62,7 +62,8 @@ PlayStage BuildStage(const PageValues& page, int stage, std::optional<Cell> star
       }
       if (tile == '8') built.hasStar = true;
       const TileKind kind = TileKindOf(tile);
-      if (kind == TileKind::Actor || kind == TileKind::FireBarPivot) built.spawns.push_back({tile, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+      if (kind == TileKind::Actor || kind == TileKind::FireBarPivot)
+        built.spawns.push_back({tile, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
     }
     // The right cell of a pipe's mouth is pipe too; water spreads leftwards.
     for (int x = 0; x + 1 < kColumns; ++x) {
@@ -76,8 +77,7 @@ PlayStage BuildStage(const PageValues& page, int stage, std::optional<Cell> star
     }
   }
   if (start) built.start = *start;
-  std::stable_sort(built.spawns.begin(), built.spawns.end(),
-                   [](const Spawn& a, const Spawn& b) { return a.x < b.x; });
+  std::stable_sort(built.spawns.begin(), built.spawns.end(), [](const Spawn& a, const Spawn& b) { return a.x < b.x; });
   return built;
 }
 

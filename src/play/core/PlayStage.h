@@ -26,7 +26,7 @@ enum CellFlag : std::uint16_t {
   kBlock1 = 1u << 7,    // broken by helmet, tail, drill and blasts
   kHardBlock = 1u << 8, // broken by the drill only
   kSlippery = 1u << 9,
-  kPipe = 1u << 10,     // either cell of a pipe's mouth
+  kPipe = 1u << 10, // either cell of a pipe's mouth
   kChangeable = kCoin | kQuestion | kBlock1 | kHardBlock | kSlippery,
 };
 
@@ -49,9 +49,7 @@ class PlayStage {
   Cell start;                // where the hero starts
   bool hasStar = false;
 
-  char Tile(int x, int y) const {
-    return x >= 0 && x < kColumns && y >= 0 && y < kRows ? tiles_[Index(x, y)] : '.';
-  }
+  char Tile(int x, int y) const { return x >= 0 && x < kColumns && y >= 0 && y < kRows ? tiles_[Index(x, y)] : '.'; }
   // The flags of a cell as the stage begins; the sides are walls, above and
   // below the stage is open air.
   std::uint16_t Flags(int x, int y) const {

@@ -29,13 +29,13 @@ enum class ActorKind : std::uint8_t {
   Taiking,       // W
   Kurage,        // X
   // obstacles
-  Platform,      // K, L, M
-  Dossun,        // N
-  FireBar,       // U, V
+  Platform, // K, L, M
+  Dossun,   // N
+  FireBar,  // U, V
   // bosses
-  Grada,         // S
-  Kaiol,         // T
-  Senkuuza,      // Z
+  Grada,    // S
+  Kaiol,    // T
+  Senkuuza, // Z
   // the hero's shots
   Fireball,
   Grenade,
@@ -65,15 +65,15 @@ struct Actor {
   std::int32_t phase = 0; // angle, path position or attack count
   std::uint16_t id = 0;
   ActorKind kind = ActorKind::TurtleTurning;
-  std::uint8_t mode = 0;  // platform type, fire bar turn, boss attack, ...
+  std::uint8_t mode = 0; // platform type, fire bar turn, boss attack, ...
   std::int8_t hp = 1;
   std::uint8_t flags = 0; // ActorFlag bits
 };
 
 enum ActorFlag : std::uint8_t {
   kOnGround = 1u << 0,
-  kRidden = 1u << 1,  // the hero stood on this platform last frame
-  kFalling = 1u << 2, // a platform or block on its way down
+  kRidden = 1u << 1,   // the hero stood on this platform last frame
+  kFalling = 1u << 2,  // a platform or block on its way down
   kShielded = 1u << 3, // a boss behind its barrier
   kVertical = 1u << 4, // a platform that moves up and down
 };
@@ -95,8 +95,8 @@ struct Hero {
 struct PlayState {
   std::uint32_t frame = 0;
   Outcome outcome = Outcome::Playing;
-  std::uint8_t link = 0; // the pipe number of a Link outcome
-  std::uint8_t message = 0; // 1 to 4 while the hero touches a message
+  std::uint8_t link = 0;       // the pipe number of a Link outcome
+  std::uint8_t message = 0;    // 1 to 4 while the hero touches a message
   std::uint8_t livesGiven = 0; // bits of the score lives already given
   std::int32_t score = 0;
   std::int32_t lives = 3;
@@ -109,10 +109,10 @@ struct PlayState {
   Weapon weapon = Weapon::None;
   std::int32_t grenades = 0;
   std::int32_t jetFuel = 0;
-  std::int32_t barrier = 0;  // frames left
-  std::int32_t unhurt = 0;   // frames left
-  std::int32_t dying = 0;    // frames left of the hero's fall
-  std::int32_t swing = 0;    // frames left of a tail swing
+  std::int32_t barrier = 0; // frames left
+  std::int32_t unhurt = 0;  // frames left
+  std::int32_t dying = 0;   // frames left of the hero's fall
+  std::int32_t swing = 0;   // frames left of a tail swing
   bool helmet = false;
   bool fire = false;
   bool tail = false;
@@ -121,7 +121,7 @@ struct PlayState {
   Keys tapKey = 0; // the direction key let go last, for a double press
   std::uint32_t tapFrame = 0;
   std::uint16_t nextId = 1;
-  std::int32_t spawnCursor = 0; // next entry of the stage's spawn list
+  std::int32_t spawnCursor = 0;         // next entry of the stage's spawn list
   std::vector<std::uint16_t> usedCells; // cells whose tile is used up, sorted
   std::vector<Actor> actors;
 };

@@ -32,7 +32,8 @@ void AddHero(Fnv1a& h, const Hero& hero) {
 }
 
 void AddActor(Fnv1a& h, const Actor& actor) {
-  for (const std::int32_t value : {actor.x, actor.y, actor.vx, actor.vy, actor.homeX, actor.homeY, actor.timer, actor.phase})
+  for (const std::int32_t value :
+       {actor.x, actor.y, actor.vx, actor.vy, actor.homeX, actor.homeY, actor.timer, actor.phase})
     h.Add32(value);
   h.Add(actor.id, 2);
   h.Add8(static_cast<std::uint8_t>(actor.kind));
@@ -56,7 +57,8 @@ std::uint64_t HashState(const PlayState& state) {
   h.Add32(state.viewY);
   AddHero(h, state.hero);
   h.Add8(static_cast<std::uint8_t>(state.weapon));
-  for (const std::int32_t value : {state.grenades, state.jetFuel, state.barrier, state.unhurt, state.dying, state.swing})
+  for (const std::int32_t value :
+       {state.grenades, state.jetFuel, state.barrier, state.unhurt, state.dying, state.swing})
     h.Add32(value);
   h.Add8(static_cast<std::uint64_t>(state.helmet) | static_cast<std::uint64_t>(state.fire) << 1 |
          static_cast<std::uint64_t>(state.tail) << 2 | static_cast<std::uint64_t>(state.drill) << 3);

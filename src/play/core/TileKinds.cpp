@@ -27,8 +27,21 @@ TileKind TileKindOf(char tile) {
 
 bool IsEnemyTile(char tile) {
   switch (tile) {
-    case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I': case 'J':
-    case 'O': case 'P': case 'Q': case 'R': case 'W': case 'X': return true;
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'G':
+    case 'H':
+    case 'I':
+    case 'J':
+    case 'O':
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'W':
+    case 'X': return true;
     default: return false;
   }
 }

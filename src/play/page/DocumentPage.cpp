@@ -12,8 +12,8 @@ PageValues PageValuesOf(const StageDocument& doc) {
   PageValues page;
   for (const GameParameter& parameter : AllParameters()) {
     if (!Contains(parameter.pageTypes, doc.stageType)) continue;
-    page.Set(std::string(parameter.name), parameter.kind == ParamKind::Text ? doc.Text(parameter.id)
-                                                                            : std::to_string(doc.Int(parameter.id)));
+    page.Set(std::string(parameter.name),
+             parameter.kind == ParamKind::Text ? doc.Text(parameter.id) : std::to_string(doc.Int(parameter.id)));
   }
   if (doc.stageType == StageType::MapStage) page.Set("stage_select", "2");
   for (int stage = 1; stage <= StagesInFiles(doc.stageType); ++stage) {

@@ -32,8 +32,28 @@ int Pixels(Sub value) { return value / kPx; }
 
 // Fields of zp_get, in this order.
 enum class Field {
-  Frame, Outcome, Link, Message, Score, Lives, Time, ViewX, ViewY, HeroX, HeroY, Facing,
-  Dying, JetFuel, Grenades, Barrier, Unhurt, Weapon, Helmet, StageNumber, TimeLimit, Running,
+  Frame,
+  Outcome,
+  Link,
+  Message,
+  Score,
+  Lives,
+  Time,
+  ViewX,
+  ViewY,
+  HeroX,
+  HeroY,
+  Facing,
+  Dying,
+  JetFuel,
+  Grenades,
+  Barrier,
+  Unhurt,
+  Weapon,
+  Helmet,
+  StageNumber,
+  TimeLimit,
+  Running,
 };
 
 // Fields of zp_actor, in this order.
@@ -43,9 +63,7 @@ enum class ActorField { Kind, X, Y, Width, Height, Mode, Phase, Hp, Flags };
 
 extern "C" {
 
-void zp_clear() {
-  TheSession() = Session();
-}
+void zp_clear() { TheSession() = Session(); }
 
 void zp_set(const char* name, const char* value) { TheSession().page.Set(name, value); }
 
@@ -57,7 +75,8 @@ int zp_stage_count() {
 
 int zp_stage_at(int index) {
   const Session& session = TheSession();
-  return index >= 0 && index < static_cast<int>(session.stages.size()) ? session.stages[static_cast<std::size_t>(index)] : 0;
+  return index >= 0 && index < static_cast<int>(session.stages.size()) ? session.stages[static_cast<std::size_t>(index)]
+                                                                       : 0;
 }
 
 int zp_int(const char* name, int fallback) { return TheSession().page.Int(name, fallback); }

@@ -39,7 +39,7 @@ void DrawFallingBlock(PixelPainter& p) {
   p.Fill(56, 24, 5, 6, kBlack);
   p.Fill(26, 15, 18, 4, kGreyDark); // heavy frowning brows
   p.Fill(52, 15, 18, 4, kGreyDark);
-  p.Fill(36, 42, 24, 4, kBlack);    // grim mouth
+  p.Fill(36, 42, 24, 4, kBlack); // grim mouth
   p.Fill(34, 44, 3, 3, kBlack);
   p.Fill(59, 44, 3, 3, kBlack);
   p.Outline(kOutline);
@@ -70,7 +70,7 @@ void DrawVolcanoBoss(PixelPainter& p) {
 }
 
 void DrawWaterBoss(PixelPainter& p) {
-  p.Polygon({QPoint(0, 16), QPoint(10, 30), QPoint(0, 42)}, kBlueDark); // tail
+  p.Polygon({QPoint(0, 16), QPoint(10, 30), QPoint(0, 42)}, kBlueDark);   // tail
   p.Polygon({QPoint(18, 46), QPoint(10, 62), QPoint(29, 52)}, kBlueDark); // fins
   p.Polygon({QPoint(38, 48), QPoint(44, 62), QPoint(51, 48)}, kBlueDark);
   p.Polygon({QPoint(38, 18), QPoint(47, 4), QPoint(53, 20)}, kBlueDark);
@@ -96,7 +96,8 @@ void DrawSkyBoss(PixelPainter& p) {
   const auto body = {QPoint(5, 58), QPoint(14, 47), QPoint(29, 44), QPoint(39, 34), QPoint(36, 24), QPoint(41, 16)};
   Path(p, body, kGreenDark, 11);
   Path(p, body, kGreen, 7);
-  for (const QPoint ring : {QPoint(9, 51), QPoint(21, 44), QPoint(35, 39), QPoint(37, 28)}) p.Ellipse(ring.x() - 2, ring.y() - 2, 5, 5, kYellow);
+  for (const QPoint ring : {QPoint(9, 51), QPoint(21, 44), QPoint(35, 39), QPoint(37, 28)})
+    p.Ellipse(ring.x() - 2, ring.y() - 2, 5, 5, kYellow);
   p.Polygon({QPoint(36, 8), QPoint(29, 1), QPoint(40, 5)}, kRed);
   p.Ellipse(34, 4, 26, 18, kGreen);
   p.Polygon({QPoint(46, 16), QPoint(63, 14), QPoint(61, 22), QPoint(44, 22)}, kGreenDark);

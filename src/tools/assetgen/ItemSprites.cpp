@@ -23,7 +23,8 @@ void Layer(PixelPainter& p, const std::function<void(PixelPainter&)>& icon) {
 void QuestionBlockBase(PixelPainter& p) {
   p.Fill(0, 0, 32, 32, kYellow);
   p.Bevel(0, 0, 32, 32, kYellowLight, kOrangeDark, 2);
-  for (const QPoint corner : {QPoint(4, 4), QPoint(26, 4), QPoint(4, 26), QPoint(26, 26)}) p.Fill(corner.x(), corner.y(), 2, 2, kOrangeDark);
+  for (const QPoint corner : {QPoint(4, 4), QPoint(26, 4), QPoint(4, 26), QPoint(26, 26)})
+    p.Fill(corner.x(), corner.y(), 2, 2, kOrangeDark);
 }
 
 void Fireball(PixelPainter& p) {
@@ -43,7 +44,8 @@ void Barrier(PixelPainter& p) {
 void Clock(PixelPainter& p) {
   p.Ellipse(7, 7, 18, 18, kRed);
   p.Ellipse(9, 9, 14, 14, kWhite);
-  for (const QPoint tick : {QPoint(15, 10), QPoint(21, 15), QPoint(15, 21), QPoint(10, 15)}) p.Fill(tick.x(), tick.y(), 2, 2, kGreyDark);
+  for (const QPoint tick : {QPoint(15, 10), QPoint(21, 15), QPoint(15, 21), QPoint(10, 15)})
+    p.Fill(tick.x(), tick.y(), 2, 2, kGreyDark);
   p.Line(16, 16, 16, 11, kBlack);
   p.Line(16, 16, 20, 16, kBlack);
   p.Fill(14, 4, 4, 3, kRed);

@@ -20,8 +20,8 @@ void BandedGradient(PixelPainter& p, int y0, int y1, QColor top, QColor bottom, 
   }
 }
 
-void StampSprite(PixelPainter& p, int width, int height, const std::function<void(PixelPainter&)>& draw, int x,
-                 int y, int scale) {
+void StampSprite(PixelPainter& p, int width, int height, const std::function<void(PixelPainter&)>& draw, int x, int y,
+                 int scale) {
   QImage sprite = Transparent(width, height);
   PixelPainter painter(sprite);
   draw(painter);
@@ -37,7 +37,8 @@ void BannerText(PixelPainter& p, int centreX, int y, std::string_view text, int 
   p.Text(x, y, text, fill, scale);
 }
 
-void FontText(QImage& image, int centreX, int baseline, const QString& text, int pixelSize, QColor fill, QColor outline) {
+void FontText(QImage& image, int centreX, int baseline, const QString& text, int pixelSize, QColor fill,
+              QColor outline) {
   QFont font("IPAPGothic");
   font.setPixelSize(pixelSize);
   font.setBold(true);
@@ -56,9 +57,10 @@ void Sparkle(PixelPainter& p, int x, int y, int radius, QColor colour) {
   for (int ray = 0; ray < 8; ++ray) {
     const double angle = ray * std::numbers::pi / 4;
     const int inner = radius / 3;
-    p.Line(x + static_cast<int>(std::lround(inner * std::cos(angle))), y + static_cast<int>(std::lround(inner * std::sin(angle))),
-           x + static_cast<int>(std::lround(radius * std::cos(angle))), y + static_cast<int>(std::lround(radius * std::sin(angle))),
-           colour, 2);
+    p.Line(x + static_cast<int>(std::lround(inner * std::cos(angle))),
+           y + static_cast<int>(std::lround(inner * std::sin(angle))),
+           x + static_cast<int>(std::lround(radius * std::cos(angle))),
+           y + static_cast<int>(std::lround(radius * std::sin(angle))), colour, 2);
   }
   p.Fill(x - 1, y - 1, 3, 3, colour);
 }

@@ -17,7 +17,9 @@ QImage Finished(const QImage& canvas) { return canvas.convertToFormat(QImage::Fo
 
 // A row of grass-topped ground along the bottom of the screen.
 void Ground(PixelPainter& p) {
-  for (int x = 0; x < kScreenWidth; x += 32) StampSprite(p, 32, 32, [](PixelPainter& s) { DrawBlock(s, 2); }, x, 288, 1);
+  for (int x = 0; x < kScreenWidth; x += 32)
+    StampSprite(
+        p, 32, 32, [](PixelPainter& s) { DrawBlock(s, 2); }, x, 288, 1);
 }
 
 void Hills(PixelPainter& p, QColor far, QColor near) {
@@ -50,7 +52,8 @@ QImage DrawTitleScreen() {
   FontText(canvas, 256, 140, "コンストラクション", 34, kWhite, kBlueDark);
 
   for (int i = 0; i < 3; ++i) StampSprite(p, 32, 32, DrawCoin, 176 + i * 24, 178, 1);
-  StampSprite(p, 32, 32, [](PixelPainter& s) { DrawItemBlock(s, Item::Fireball); }, 304, 176, 1);
+  StampSprite(
+      p, 32, 32, [](PixelPainter& s) { DrawItemBlock(s, Item::Fireball); }, 304, 176, 1);
   StampSprite(p, 32, 32, DrawHero, 64, 224, 2);
   StampSprite(p, 32, 32, DrawTurtle, 392, 256, 1);
   StampSprite(p, 32, 32, DrawFlyer, 440, 200, 1);

@@ -32,7 +32,8 @@ void Earth(PixelPainter& p) {
     p.Ellipse(stone.x(), stone.y(), 6, 4, kBrown);
     p.Dot(stone.x() + 1, stone.y() + 1, kSand);
   }
-  for (const QPoint dot : {QPoint(13, 3), QPoint(27, 14), QPoint(15, 27), QPoint(12, 12)}) p.Fill(dot.x(), dot.y(), 2, 2, kSandDark);
+  for (const QPoint dot : {QPoint(13, 3), QPoint(27, 14), QPoint(15, 27), QPoint(12, 12)})
+    p.Fill(dot.x(), dot.y(), 2, 2, kSandDark);
 }
 
 void Stone(PixelPainter& p) {
@@ -78,7 +79,8 @@ void MetalPlate(PixelPainter& p) {
   p.Bevel(0, 0, 32, 32, kWhite, kGrey, 2);
   p.Fill(8, 8, 16, 16, kGrey);
   p.Fill(10, 10, 12, 12, kGreyLight);
-  for (const QPoint rivet : {QPoint(4, 4), QPoint(26, 4), QPoint(4, 26), QPoint(26, 26)}) p.Fill(rivet.x(), rivet.y(), 2, 2, kGreyDark);
+  for (const QPoint rivet : {QPoint(4, 4), QPoint(26, 4), QPoint(4, 26), QPoint(26, 26)})
+    p.Fill(rivet.x(), rivet.y(), 2, 2, kGreyDark);
 }
 
 void Bush(PixelPainter& p) {
@@ -106,8 +108,8 @@ void CastleBrick(PixelPainter& p) {
 
 void DrawBlock(PixelPainter& p, int number) {
   using Block = void (*)(PixelPainter&);
-  static constexpr Block kBlocks[] = {Brick, GrassGround, Earth, Stone, HardBlock,
-                                      Planks, Sandstone, MetalPlate, Bush, CastleBrick};
+  static constexpr Block kBlocks[] = {Brick,  GrassGround, Earth,      Stone, HardBlock,
+                                      Planks, Sandstone,   MetalPlate, Bush,  CastleBrick};
   if (number >= 1 && number <= 10) kBlocks[number - 1](p);
 }
 

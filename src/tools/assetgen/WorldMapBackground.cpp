@@ -82,7 +82,9 @@ void PaintRoads(QImage& canvas, std::initializer_list<Road> roads) {
           if (!land.rect().contains(x, y)) continue;
           const bool edge = margin == 1;
           const int along = road.horizontal() ? x : y;
-          const QColor colour = IsWater(land.pixel(x, y)) ? (edge ? kBrownDark : along % 6 == 0 ? kBrown : kBrownLight)
+          const QColor colour = IsWater(land.pixel(x, y)) ? (edge             ? kBrownDark
+                                                             : along % 6 == 0 ? kBrown
+                                                                              : kBrownLight)
                                                           : (edge ? kSandDark : kSand);
           p.Dot(x, y, colour);
         }
@@ -102,7 +104,8 @@ QImage DrawWorldMapBackground() {
   Mountain(p, 150, 64, 70, 44);
   River(p);
 
-  PaintRoads(canvas, {{1, 3, 6, 3}, {6, 3, 6, 6}, {6, 6, 12, 6}, {12, 2, 12, 6}, {9, 2, 12, 2}, {2, 3, 2, 7}, {2, 7, 6, 7}});
+  PaintRoads(canvas,
+             {{1, 3, 6, 3}, {6, 3, 6, 6}, {6, 6, 12, 6}, {12, 2, 12, 6}, {9, 2, 12, 2}, {2, 3, 2, 7}, {2, 7, 6, 7}});
 
   for (const QPoint tree : {QPoint(20, 150), QPoint(40, 168), QPoint(10, 190), QPoint(110, 150), QPoint(130, 170),
                             QPoint(300, 40), QPoint(320, 60), QPoint(344, 34), QPoint(280, 120), QPoint(160, 260),

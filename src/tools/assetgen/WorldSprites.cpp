@@ -34,7 +34,8 @@ void DrawRoad(PixelPainter& p, bool vertical) {
   fill(0, 9, 32, 14, kSand);
   fill(0, 9, 32, 2, kSandDark);
   fill(0, 21, 32, 2, kSandDark);
-  for (const QPoint pebble : {QPoint(4, 13), QPoint(13, 17), QPoint(22, 14), QPoint(28, 18)}) fill(pebble.x(), pebble.y(), 2, 2, kSandDark);
+  for (const QPoint pebble : {QPoint(4, 13), QPoint(13, 17), QPoint(22, 14), QPoint(28, 18)})
+    fill(pebble.x(), pebble.y(), 2, 2, kSandDark);
 }
 
 void DrawStageMarker(PixelPainter& p, int number) {

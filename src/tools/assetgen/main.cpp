@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   }
 
   const QImage sheet = zt::art::DrawPatternSheet();
-  for (const std::string& empty : zt::art::EmptyTileCells(sheet)) std::fprintf(stderr, "zt_assetgen: nothing drawn for %s\n", empty.c_str());
+  for (const std::string& empty : zt::art::EmptyTileCells(sheet))
+    std::fprintf(stderr, "zt_assetgen: nothing drawn for %s\n", empty.c_str());
 
   const std::vector<Picture> pictures = {
       {"pattern", sheet, 2},

@@ -16,7 +16,7 @@ namespace zt::console {
 
 // What the console needs of the main window's map page.
 struct MapViewHooks {
-  std::function<void()> redraw;              // redraws the current stage in the map view
+  std::function<void()> redraw;               // redraws the current stage in the map view
   std::function<void(int x, int y)> scrollTo; // sets the map scroll bars (0..179, 0..29)
 };
 

@@ -36,11 +36,8 @@ constexpr const char* kInitialText = "//Poor Pascal(Project PPA参照\n"
 
 ScriptConsole::ScriptConsole(DocumentEditor& editor, MapViewHooks hooks, QWidget* parent,
                              std::unique_ptr<ConsoleDesktop> desktop)
-    : QMainWindow(parent),
-      desktop_(desktop ? std::move(desktop) : std::make_unique<QtConsoleDesktop>(this)),
-      host_(editor, std::move(hooks), *desktop_),
-      memo1_(new QPlainTextEdit),
-      button1_(new QPushButton(kRunCaption)) {
+    : QMainWindow(parent), desktop_(desktop ? std::move(desktop) : std::make_unique<QtConsoleDesktop>(this)),
+      host_(editor, std::move(hooks), *desktop_), memo1_(new QPlainTextEdit), button1_(new QPushButton(kRunCaption)) {
   setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint); // a window of its parent, which it stays above
   setWindowTitle("Exec");
 

@@ -27,8 +27,7 @@ QImage Opaque(const QImage& picture, std::optional<QRgb> transparent) {
 QImage ReadPicture(const std::string& path) {
   QImageReader reader(QString::fromStdString(path));
   QImage picture = reader.read();
-  if (picture.isNull())
-    throw FileError("画像を読めません: " + path + " (" + reader.errorString().toStdString() + ")");
+  if (picture.isNull()) throw FileError("画像を読めません: " + path + " (" + reader.errorString().toStdString() + ")");
   return picture;
 }
 
@@ -40,8 +39,7 @@ GifConversion ConvertToGif(const QImage& picture, std::optional<QRgb> transparen
 }
 
 void SaveGif(const std::string& path, const GifConversion& conversion) {
-  if (conversion.bytes.empty())
-    throw FileError("GIFにできません: " + path + " (幅と高さは65535ピクセルまでです)");
+  if (conversion.bytes.empty()) throw FileError("GIFにできません: " + path + " (幅と高さは65535ピクセルまでです)");
   WriteFileAtomically(path, conversion.bytes);
 }
 

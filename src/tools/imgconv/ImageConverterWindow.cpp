@@ -54,8 +54,7 @@ QLabel* AddPreview(const QString& title, QHBoxLayout* row, QWidget* parent) {
 
 QString ReadableFilter() {
   QStringList patterns;
-  for (const QByteArray& format : QImageReader::supportedImageFormats())
-    patterns << "*." + QString::fromLatin1(format);
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) patterns << "*." + QString::fromLatin1(format);
   return QString("画像 (%1);;すべてのファイル (*)").arg(patterns.join(' '));
 }
 

@@ -9,7 +9,7 @@
 namespace zt::script {
 
 class BuiltinCall {
-public:
+ public:
   BuiltinCall(ScriptContext& context, std::span<const ScriptArgument> arguments, ScriptValue& result)
       : context_(context), arguments_(arguments), result_(result) {}
 
@@ -24,7 +24,7 @@ public:
   void ReturnReal(double value) { result_.realValue = value; }
   void ReturnStr(std::string value) { result_.strValue = std::move(value); }
 
-private:
+ private:
   ScriptContext& context_;
   std::span<const ScriptArgument> arguments_;
   ScriptValue& result_;

@@ -81,9 +81,7 @@ void CompareStr(BuiltinCall& call) { call.ReturnInt(call.Host().CompareStr(call.
 void Exec(BuiltinCall& call) { call.ReturnInt(call.Host().Exec(call.Str(0), call.Str(1), call.Int(2) == -1)); }
 void Length(BuiltinCall& call) { call.ReturnInt(Size(call.Str(0))); }
 
-void MessageBox(BuiltinCall& call) {
-  call.ReturnInt(call.Host().MessageBox(call.Str(0), call.Str(1), call.Int(2)));
-}
+void MessageBox(BuiltinCall& call) { call.ReturnInt(call.Host().MessageBox(call.Str(0), call.Str(1), call.Int(2))); }
 
 void Pos(BuiltinCall& call) {
   const std::string& substr = call.Str(0);
@@ -125,7 +123,8 @@ constexpr std::array kDefinitions{
     BuiltinDefinition{0x2001, "function CompareStr(S1,S2:String):Integer;Index $2001;", CompareStr},
     BuiltinDefinition{0x2002, "function Exec(Path,CmdLine:String;Wait:Integer):Integer;Index $2002;", Exec},
     BuiltinDefinition{0x2003, "function Length(S:String):Integer;Index $2003;", Length},
-    BuiltinDefinition{0x2004, "function MessageBox(Text,Caption:String;Flags:Integer):Integer;Index $2004;", MessageBox},
+    BuiltinDefinition{0x2004, "function MessageBox(Text,Caption:String;Flags:Integer):Integer;Index $2004;",
+                      MessageBox},
     BuiltinDefinition{0x2005, "function Pos(Substr:String;S:String): Integer;Index $2005;", Pos},
     BuiltinDefinition{0x2006, "function Shell(Path,CmdLine:String):Integer;Index $2006;", Shell},
     BuiltinDefinition{0x2007, "function StrToInt(S: String):Integer;Index $2007;", StrToInt},

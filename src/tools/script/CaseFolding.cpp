@@ -5,7 +5,8 @@
 namespace zt::script {
 namespace {
 
-template <typename Change> std::string ChangeLetters(std::string_view text, Change change) {
+template <typename Change>
+std::string ChangeLetters(std::string_view text, Change change) {
   std::string result(text);
   for (std::size_t i = 0; i < result.size(); ++i) {
     const auto byte = static_cast<unsigned char>(result[i]);

@@ -7,8 +7,8 @@
 // that fails, so the errors come in the order of evaluation.
 
 #include "tools/script/Routine.h"
-#include "tools/script/TokenSpan.h"
 #include "tools/script/Token.h"
+#include "tools/script/TokenSpan.h"
 #include "tools/script/Variable.h"
 
 #include <cstdint>
@@ -29,9 +29,9 @@ enum class ExpressionKind : std::uint8_t {
 // How a text of a value type is evaluated.
 inline ExpressionKind ExpressionKindOf(ScriptType type) {
   switch (type) {
-  case ScriptType::Integer: return ExpressionKind::Integer;
-  case ScriptType::Real: return ExpressionKind::Real;
-  case ScriptType::String: return ExpressionKind::String;
+    case ScriptType::Integer: return ExpressionKind::Integer;
+    case ScriptType::Real: return ExpressionKind::Real;
+    case ScriptType::String: return ExpressionKind::String;
   }
   return ExpressionKind::Integer;
 }
@@ -61,14 +61,14 @@ struct ExpressionNode {
   // levels without operators of their own are not nodes.
   Level level = Level::Operand;
   Level reach = Level::Operand;
-  bool nests = false;    // an operand: one level of nesting while it is evaluated
-  bool negate = false;   // Sign: "-"
-  bool complete = true;  // Parentheses, Call: the closing ")" follows
+  bool nests = false;              // an operand: one level of nesting while it is evaluated
+  bool negate = false;             // Sign: "-"
+  bool complete = true;            // Parentheses, Call: the closing ")" follows
   std::uint32_t operand = kNoNode; // Sign, Complement, Parentheses, Convert; Chain: its first operand
                                    // (kNoNode: the value it continues)
-  std::uint32_t first = 0; // Chain: its first step; Call: its first argument
-  std::uint32_t count = 0; // ... and how many
-  std::size_t end = 0;     // Variable, Call, Fail: the position after its tokens
+  std::uint32_t first = 0;         // Chain: its first step; Call: its first argument
+  std::uint32_t count = 0;         // ... and how many
+  std::size_t end = 0;             // Variable, Call, Fail: the position after its tokens
   std::int64_t intValue = 0;
   double realValue = 0.0;
   std::string strValue;

@@ -14,7 +14,7 @@ namespace zt::script {
 class TokenList;
 
 class DerivedTexts {
-public:
+ public:
   DerivedTexts();
   ~DerivedTexts();
   DerivedTexts(const DerivedTexts&) = delete;
@@ -24,7 +24,7 @@ public:
   const TokenList* Find(std::size_t begin, std::size_t end, std::uint8_t derivation) const;
   const TokenList& Keep(std::size_t begin, std::size_t end, std::uint8_t derivation, std::unique_ptr<TokenList> text);
 
-private:
+ private:
   struct Entry {
     std::size_t end;
     std::uint8_t derivation;

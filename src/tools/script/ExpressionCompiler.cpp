@@ -13,16 +13,16 @@ namespace {
 
 bool IsOperatorOf(ScriptType type, Level level, Word word) {
   switch (level) {
-  case Level::Comparison: return IsComparison(word);
-  case Level::Additive:
-    return word == Word::Plus || (type != ScriptType::String && word == Word::Minus) ||
-           (type == ScriptType::Integer && (word == Word::Or || word == Word::Xor));
-  case Level::Multiplicative:
-    if (type == ScriptType::Integer)
-      return word == Word::Star || word == Word::Div || word == Word::Mod || word == Word::And || word == Word::Shl ||
-             word == Word::Shr;
-    return type == ScriptType::Real && (word == Word::Star || word == Word::Slash);
-  case Level::Operand: break;
+    case Level::Comparison: return IsComparison(word);
+    case Level::Additive:
+      return word == Word::Plus || (type != ScriptType::String && word == Word::Minus) ||
+             (type == ScriptType::Integer && (word == Word::Or || word == Word::Xor));
+    case Level::Multiplicative:
+      if (type == ScriptType::Integer)
+        return word == Word::Star || word == Word::Div || word == Word::Mod || word == Word::And || word == Word::Shl ||
+               word == Word::Shr;
+      return type == ScriptType::Real && (word == Word::Star || word == Word::Slash);
+    case Level::Operand: break;
   }
   return false;
 }
@@ -32,9 +32,9 @@ Level Below(Level level) { return static_cast<Level>(static_cast<int>(level) - 1
 // Whether an operand of `expected` type may be a variable or function result of `actual` type.
 bool Accepts(ScriptType expected, ScriptType actual) {
   switch (expected) {
-  case ScriptType::Integer: return actual == ScriptType::Integer;
-  case ScriptType::Real: return actual != ScriptType::String;
-  case ScriptType::String: return actual == ScriptType::String;
+    case ScriptType::Integer: return actual == ScriptType::Integer;
+    case ScriptType::Real: return actual != ScriptType::String;
+    case ScriptType::String: return actual == ScriptType::String;
   }
   return false;
 }
@@ -45,8 +45,7 @@ CompiledExpression ExpressionCompiler::Compile(ScriptContext& context, TokenSpan
   return Compile(context, span, kind, context.nesting);
 }
 
-CompiledExpression ExpressionCompiler::Compile(ScriptContext& context, TokenSpan span, ExpressionKind kind,
-                                               int depth) {
+CompiledExpression ExpressionCompiler::Compile(ScriptContext& context, TokenSpan span, ExpressionKind kind, int depth) {
   CompiledExpression tree;
   tree.span = span;
   tree.kind = kind;
@@ -75,17 +74,18 @@ ExpressionCompiler::ExpressionCompiler(ScriptContext& context, CompiledExpressio
 
 std::uint32_t ExpressionCompiler::ReadRoot(ExpressionKind kind) {
   switch (kind) {
-  case ExpressionKind::Integer:
-    // Text is read as an integer, a real is truncated.
-    switch (PeekType().value_or(ScriptType::Integer)) {
-    case ScriptType::String: return Converted(ScriptType::Integer, ReadLevel(ScriptType::String, Level::Comparison));
-    case ScriptType::Real: return Converted(ScriptType::Integer, ReadLevel(ScriptType::Real, Level::Comparison));
-    case ScriptType::Integer: break;
-    }
-    return ReadLevel(ScriptType::Integer, Level::Comparison);
-  case ExpressionKind::Real: return ReadLevel(ScriptType::Real, Level::Comparison);
-  case ExpressionKind::String: return ReadLevel(ScriptType::String, Level::Comparison);
-  case ExpressionKind::Call: break;
+    case ExpressionKind::Integer:
+      // Text is read as an integer, a real is truncated.
+      switch (PeekType().value_or(ScriptType::Integer)) {
+        case ScriptType::String:
+          return Converted(ScriptType::Integer, ReadLevel(ScriptType::String, Level::Comparison));
+        case ScriptType::Real: return Converted(ScriptType::Integer, ReadLevel(ScriptType::Real, Level::Comparison));
+        case ScriptType::Integer: break;
+      }
+      return ReadLevel(ScriptType::Integer, Level::Comparison);
+    case ExpressionKind::Real: return ReadLevel(ScriptType::Real, Level::Comparison);
+    case ExpressionKind::String: return ReadLevel(ScriptType::String, Level::Comparison);
+    case ExpressionKind::Call: break;
   }
   // A procedure is found before a function of the same name.
   const SymbolBinding& symbols = context_.Symbols(cursor_.Current());
@@ -152,17 +152,17 @@ std::uint32_t ExpressionCompiler::ReadOperandTokens(ScriptType type) {
   if (cursor_.Is(Word::LeftParen)) return ReadParentheses(type);
   if (type != ScriptType::String && (cursor_.Is(Word::Plus) || cursor_.Is(Word::Minus))) return ReadSign(type);
   switch (cursor_.Kind()) {
-  case TokenKind::Integer:
-    if (type != ScriptType::String) return ReadLiteral(type);
-    break;
-  case TokenKind::Real:
-    if (type == ScriptType::Real) return ReadLiteral(type);
-    break;
-  case TokenKind::String:
-    if (type == ScriptType::String) return ReadLiteral(type);
-    break;
-  case TokenKind::Identifier: return ReadIdentifier(type);
-  default: break;
+    case TokenKind::Integer:
+      if (type != ScriptType::String) return ReadLiteral(type);
+      break;
+    case TokenKind::Real:
+      if (type == ScriptType::Real) return ReadLiteral(type);
+      break;
+    case TokenKind::String:
+      if (type == ScriptType::String) return ReadLiteral(type);
+      break;
+    case TokenKind::Identifier: return ReadIdentifier(type);
+    default: break;
   }
   return Fail(message::kGrammar, cursor_.Text(), type, true);
 }
@@ -307,16 +307,16 @@ std::uint32_t ExpressionCompiler::Add(ExpressionNode node) {
 
 std::optional<ScriptType> ExpressionCompiler::PeekType() {
   switch (cursor_.Kind()) {
-  case TokenKind::String: return ScriptType::String;
-  case TokenKind::Integer: return ScriptType::Integer;
-  case TokenKind::Real: return ScriptType::Real;
-  case TokenKind::Identifier: {
-    const SymbolBinding& symbols = context_.Symbols(cursor_.Current());
-    if (symbols.variable) return symbols.variable->type;
-    if (symbols.function) return symbols.function->resultType;
-    return std::nullopt;
-  }
-  default: return std::nullopt;
+    case TokenKind::String: return ScriptType::String;
+    case TokenKind::Integer: return ScriptType::Integer;
+    case TokenKind::Real: return ScriptType::Real;
+    case TokenKind::Identifier: {
+      const SymbolBinding& symbols = context_.Symbols(cursor_.Current());
+      if (symbols.variable) return symbols.variable->type;
+      if (symbols.function) return symbols.function->resultType;
+      return std::nullopt;
+    }
+    default: return std::nullopt;
   }
 }
 

@@ -27,7 +27,7 @@
 namespace zt::script {
 
 class ExpressionCompiler {
-public:
+ public:
   // The expression of `kind` over `span`, read with the symbol tables as they are now.
   static CompiledExpression Compile(ScriptContext& context, TokenSpan span, ExpressionKind kind);
   // The operators of `level` with their operands, for a value of `type`, from
@@ -35,7 +35,7 @@ public:
   // read. Its root is a Chain without a first operand.
   static CompiledExpression CompileContinuation(ScriptContext& context, TokenSpan span, ScriptType type, Level level);
 
-private:
+ private:
   // `depth` is the nesting the expression starts at; operands deeper than the
   // nesting limit allows are not read (they could only fail).
   ExpressionCompiler(ScriptContext& context, CompiledExpression& tree, int depth);

@@ -12,14 +12,15 @@
 namespace zt::script {
 namespace {
 
-template <typename T> bool Compare(Word word, const T& a, const T& b) {
+template <typename T>
+bool Compare(Word word, const T& a, const T& b) {
   switch (word) {
-  case Word::Equal: return a == b;
-  case Word::NotEqual: return a != b;
-  case Word::Less: return a < b;
-  case Word::LessEqual: return a <= b;
-  case Word::Greater: return a > b;
-  default: return a >= b;
+    case Word::Equal: return a == b;
+    case Word::NotEqual: return a != b;
+    case Word::Less: return a < b;
+    case Word::LessEqual: return a <= b;
+    case Word::Greater: return a > b;
+    default: return a >= b;
   }
 }
 
@@ -44,31 +45,31 @@ std::int64_t IntegerFromReal(double value) {
 std::int64_t Apply(const ChainStep& step, std::int64_t a, std::int64_t b) {
   if (IsComparison(step.op)) return Compare(step.op, a, b) ? -1 : 0;
   switch (step.op) {
-  case Word::Plus: return Wrap(Bits(a) + Bits(b));
-  case Word::Minus: return Wrap(Bits(a) - Bits(b));
-  case Word::Or: return a | b;
-  case Word::Xor: return a ^ b;
-  case Word::Star: return Wrap(Bits(a) * Bits(b));
-  case Word::And: return a & b;
-  case Word::Shl:
-  case Word::Shr: return Shift(step.op, a, b);
-  default:
-    if (b == 0) throw message::Fail(message::kDivisionByZero, step.text);
-    // The one quotient that does not fit wraps around like the rest.
-    if (b == -1) return step.op == Word::Div ? Wrap(0 - Bits(a)) : 0;
-    return step.op == Word::Div ? a / b : a % b;
+    case Word::Plus: return Wrap(Bits(a) + Bits(b));
+    case Word::Minus: return Wrap(Bits(a) - Bits(b));
+    case Word::Or: return a | b;
+    case Word::Xor: return a ^ b;
+    case Word::Star: return Wrap(Bits(a) * Bits(b));
+    case Word::And: return a & b;
+    case Word::Shl:
+    case Word::Shr: return Shift(step.op, a, b);
+    default:
+      if (b == 0) throw message::Fail(message::kDivisionByZero, step.text);
+      // The one quotient that does not fit wraps around like the rest.
+      if (b == -1) return step.op == Word::Div ? Wrap(0 - Bits(a)) : 0;
+      return step.op == Word::Div ? a / b : a % b;
   }
 }
 
 double Apply(const ChainStep& step, double a, double b) {
   if (IsComparison(step.op)) return Compare(step.op, a, b) ? -1.0 : 0.0;
   switch (step.op) {
-  case Word::Plus: return a + b;
-  case Word::Minus: return a - b;
-  case Word::Star: return a * b;
-  default:
-    if (b == 0.0) throw message::Fail(message::kDivisionByZero, step.text);
-    return a / b;
+    case Word::Plus: return a + b;
+    case Word::Minus: return a - b;
+    case Word::Star: return a * b;
+    default:
+      if (b == 0.0) throw message::Fail(message::kDivisionByZero, step.text);
+      return a / b;
   }
 }
 
@@ -78,14 +79,16 @@ std::string Apply(const ChainStep& step, std::string a, const std::string& b) {
   return a;
 }
 
-template <typename T> T LiteralValue(const ExpressionNode& node) {
+template <typename T>
+T LiteralValue(const ExpressionNode& node) {
   if constexpr (std::is_same_v<T, std::int64_t>) return node.intValue;
   else if constexpr (std::is_same_v<T, double>) return node.realValue;
   else return node.strValue;
 }
 
 // A function's result as an operand of type T (REAL takes INTEGER results).
-template <typename T> T ResultAs(ScriptValue result) {
+template <typename T>
+T ResultAs(ScriptValue result) {
   if constexpr (std::is_same_v<T, std::int64_t>) return result.intValue;
   else if constexpr (std::is_same_v<T, double>)
     return result.type == ScriptType::Integer ? static_cast<double>(result.intValue) : result.realValue;
@@ -94,14 +97,14 @@ template <typename T> T ResultAs(ScriptValue result) {
 
 // Gives the argument records back when the call ends, however it ends.
 class ArgumentFrame {
-public:
+ public:
   ArgumentFrame(std::size_t& top, std::size_t count) : top_(top), base_(top) { top_ += count; }
   ~ArgumentFrame() { top_ = base_; }
   ArgumentFrame(const ArgumentFrame&) = delete;
   ArgumentFrame& operator=(const ArgumentFrame&) = delete;
   std::size_t Base() const { return base_; }
 
-private:
+ private:
   std::size_t& top_;
   std::size_t base_;
 };
@@ -111,7 +114,7 @@ private:
 // Starts the evaluation of an expression and goes back to the one it is part
 // of when it ends, however it ends.
 class ExpressionEvaluator::ExpressionScope {
-public:
+ public:
   ExpressionScope(ExpressionState*& current, const CompiledExpression& expression)
       : current_(current), outer_(current), state_{&expression, expression.generation} {
     current_ = &state_;
@@ -120,7 +123,7 @@ public:
   ExpressionScope(const ExpressionScope&) = delete;
   ExpressionScope& operator=(const ExpressionScope&) = delete;
 
-private:
+ private:
   ExpressionState*& current_;
   ExpressionState* outer_;
   ExpressionState state_;
@@ -151,7 +154,8 @@ void ExpressionEvaluator::Refresh(CompiledExpression& expression) {
   expression = ExpressionCompiler::Compile(context_, expression.span, expression.kind);
 }
 
-template <typename T> T ExpressionEvaluator::EvalRoot(CompiledExpression& expression) {
+template <typename T>
+T ExpressionEvaluator::EvalRoot(CompiledExpression& expression) {
   const ExpressionScope scope(state_, expression);
   return Eval<T>(expression, expression.root);
 }
@@ -160,21 +164,22 @@ ScriptValue ExpressionEvaluator::EvalValue(CompiledExpression& expression) {
   Refresh(expression);
   ScriptValue value;
   switch (expression.kind) {
-  case ExpressionKind::Integer: value.intValue = EvalRoot<std::int64_t>(expression); break;
-  case ExpressionKind::Real:
-    value.type = ScriptType::Real;
-    value.realValue = EvalRoot<double>(expression);
-    break;
-  case ExpressionKind::String:
-    value.type = ScriptType::String;
-    value.strValue = EvalRoot<std::string>(expression);
-    break;
-  case ExpressionKind::Call: break;
+    case ExpressionKind::Integer: value.intValue = EvalRoot<std::int64_t>(expression); break;
+    case ExpressionKind::Real:
+      value.type = ScriptType::Real;
+      value.realValue = EvalRoot<double>(expression);
+      break;
+    case ExpressionKind::String:
+      value.type = ScriptType::String;
+      value.strValue = EvalRoot<std::string>(expression);
+      break;
+    case ExpressionKind::Call: break;
   }
   return value;
 }
 
-template <typename T> T ExpressionEvaluator::Eval(CompiledExpression& tree, std::uint32_t index) {
+template <typename T>
+T ExpressionEvaluator::Eval(CompiledExpression& tree, std::uint32_t index) {
   const ExpressionNode& node = tree.nodes[index];
   T value = EvalNode<T>(tree, node);
   if (state_->stale && node.level < node.reach) return ContinueLevels<T>(node, std::move(value));
@@ -182,7 +187,8 @@ template <typename T> T ExpressionEvaluator::Eval(CompiledExpression& tree, std:
 }
 
 // The levels the node stands for continue where its tokens actually ended.
-template <typename T> [[gnu::noinline]] T ExpressionEvaluator::ContinueLevels(const ExpressionNode& node, T value) {
+template <typename T>
+[[gnu::noinline]] T ExpressionEvaluator::ContinueLevels(const ExpressionNode& node, T value) {
   for (auto level = node.level; level < node.reach;) {
     level = static_cast<Level>(static_cast<int>(level) + 1);
     value = Continue<T>(node.type, level, std::move(value));
@@ -190,37 +196,39 @@ template <typename T> [[gnu::noinline]] T ExpressionEvaluator::ContinueLevels(co
   return value;
 }
 
-template <typename T> T ExpressionEvaluator::EvalNode(CompiledExpression& tree, const ExpressionNode& node) {
+template <typename T>
+T ExpressionEvaluator::EvalNode(CompiledExpression& tree, const ExpressionNode& node) {
   const NestingGuard guard(context_, node.nests);
   switch (node.op) {
-  case NodeOp::Literal: return LiteralValue<T>(node);
-  case NodeOp::Variable: return Read<T>(node);
-  case NodeOp::Call: return ResultAs<T>(EvalCall(tree, node));
-  case NodeOp::Fail: Throw(node);
-  case NodeOp::Sign:
-    if constexpr (std::is_same_v<T, std::int64_t>) {
-      const std::int64_t value = Eval<T>(tree, node.operand);
-      return node.negate ? Wrap(0 - Bits(value)) : value;
-    } else if constexpr (std::is_same_v<T, double>) {
-      const double value = Eval<T>(tree, node.operand);
-      return node.negate ? -value : value;
+    case NodeOp::Literal: return LiteralValue<T>(node);
+    case NodeOp::Variable: return Read<T>(node);
+    case NodeOp::Call: return ResultAs<T>(EvalCall(tree, node));
+    case NodeOp::Fail: Throw(node);
+    case NodeOp::Sign:
+      if constexpr (std::is_same_v<T, std::int64_t>) {
+        const std::int64_t value = Eval<T>(tree, node.operand);
+        return node.negate ? Wrap(0 - Bits(value)) : value;
+      } else if constexpr (std::is_same_v<T, double>) {
+        const double value = Eval<T>(tree, node.operand);
+        return node.negate ? -value : value;
+      }
+      break;
+    case NodeOp::Complement:
+      if constexpr (std::is_same_v<T, std::int64_t>) return ~Eval<T>(tree, node.operand);
+      break;
+    case NodeOp::Parentheses: {
+      T value = Eval<T>(tree, node.operand);
+      CloseParentheses(node);
+      return value;
     }
-    break;
-  case NodeOp::Complement:
-    if constexpr (std::is_same_v<T, std::int64_t>) return ~Eval<T>(tree, node.operand);
-    break;
-  case NodeOp::Parentheses: {
-    T value = Eval<T>(tree, node.operand);
-    CloseParentheses(node);
-    return value;
-  }
-  case NodeOp::Convert: return EvalConversion<T>(tree, node);
-  case NodeOp::Chain: return EvalChain<T>(tree, node, T{});
+    case NodeOp::Convert: return EvalConversion<T>(tree, node);
+    case NodeOp::Chain: return EvalChain<T>(tree, node, T{});
   }
   return T{}; // the compiler makes no other node of this type
 }
 
-template <typename T> T ExpressionEvaluator::EvalChain(CompiledExpression& tree, const ExpressionNode& node, T value) {
+template <typename T>
+T ExpressionEvaluator::EvalChain(CompiledExpression& tree, const ExpressionNode& node, T value) {
   if (node.operand != kNoNode) value = Eval<T>(tree, node.operand);
   for (std::uint32_t i = 0; i < node.count && !state_->stale; ++i) {
     const ChainStep& step = tree.steps[node.first + i];
@@ -230,7 +238,8 @@ template <typename T> T ExpressionEvaluator::EvalChain(CompiledExpression& tree,
   return value;
 }
 
-template <typename T> T ExpressionEvaluator::EvalConversion(CompiledExpression& tree, const ExpressionNode& node) {
+template <typename T>
+T ExpressionEvaluator::EvalConversion(CompiledExpression& tree, const ExpressionNode& node) {
   const ScriptType from = tree.nodes[node.operand].type;
   if constexpr (std::is_same_v<T, std::int64_t>) {
     if (from == ScriptType::Real) return IntegerFromReal(Eval<double>(tree, node.operand));
@@ -242,7 +251,8 @@ template <typename T> T ExpressionEvaluator::EvalConversion(CompiledExpression& 
   return T{}; // nothing converts to text
 }
 
-template <typename T> T ExpressionEvaluator::Read(const ExpressionNode& node) {
+template <typename T>
+T ExpressionEvaluator::Read(const ExpressionNode& node) {
   Variable& variable = *node.variable;
   if (variable.hostBound) LoadBound(node);
   if constexpr (std::is_same_v<T, std::int64_t>) return variable.intValue;
@@ -292,7 +302,8 @@ void ExpressionEvaluator::CloseParentheses(const ExpressionNode& node) {
   state_->position = cursor.Position() + 1;
 }
 
-template <typename T> [[gnu::noinline]] T ExpressionEvaluator::Continue(ScriptType type, Level level, T value) {
+template <typename T>
+[[gnu::noinline]] T ExpressionEvaluator::Continue(ScriptType type, Level level, T value) {
   CompiledExpression rest = ExpressionCompiler::CompileContinuation(
       context_, {state_->expression->span.list, state_->position, state_->expression->span.end}, type, level);
   // What was just read is valid until the tables change again.
@@ -305,7 +316,8 @@ template <typename T> [[gnu::noinline]] T ExpressionEvaluator::Continue(ScriptTy
 }
 
 void ExpressionEvaluator::NoteTablesChange(const ExpressionNode& node) {
-  if (context_.Generation() == state_->generation) [[likely]] return;
+  if (context_.Generation() == state_->generation) [[likely]]
+    return;
   state_->stale = true;
   state_->position = node.end;
 }

@@ -18,7 +18,7 @@
 namespace zt::script {
 
 class ExpressionEvaluator {
-public:
+ public:
   explicit ExpressionEvaluator(ScriptContext& context);
 
   // Each expression is read again first when the tables have changed since it
@@ -32,7 +32,7 @@ public:
   // result is dropped.
   void Call(CompiledExpression& call);
 
-private:
+ private:
   // What the evaluation of one expression needs to know (an argument is an
   // expression of its own).
   struct ExpressionState {
@@ -49,13 +49,19 @@ private:
   void Refresh(CompiledExpression& expression);
   void Recompile(CompiledExpression& expression);
   // The caller has refreshed the expression.
-  template <typename T> T EvalRoot(CompiledExpression& expression);
+  template <typename T>
+  T EvalRoot(CompiledExpression& expression);
 
-  template <typename T> T Eval(CompiledExpression& tree, std::uint32_t index);
-  template <typename T> T EvalNode(CompiledExpression& tree, const ExpressionNode& node);
-  template <typename T> T EvalChain(CompiledExpression& tree, const ExpressionNode& node, T value);
-  template <typename T> T EvalConversion(CompiledExpression& tree, const ExpressionNode& node);
-  template <typename T> T Read(const ExpressionNode& node);
+  template <typename T>
+  T Eval(CompiledExpression& tree, std::uint32_t index);
+  template <typename T>
+  T EvalNode(CompiledExpression& tree, const ExpressionNode& node);
+  template <typename T>
+  T EvalChain(CompiledExpression& tree, const ExpressionNode& node, T value);
+  template <typename T>
+  T EvalConversion(CompiledExpression& tree, const ExpressionNode& node);
+  template <typename T>
+  T Read(const ExpressionNode& node);
   void LoadBound(const ExpressionNode& node);
   [[noreturn]] void Throw(const ExpressionNode& node);
   ScriptValue EvalCall(CompiledExpression& tree, const ExpressionNode& node);
@@ -63,8 +69,10 @@ private:
   void CloseParenthesesAfterChange();
   // After a change of the tables: reads and evaluates what follows a value of
   // `level` anew, from the first token not yet evaluated.
-  template <typename T> T Continue(ScriptType type, Level level, T value);
-  template <typename T> T ContinueLevels(const ExpressionNode& node, T value);
+  template <typename T>
+  T Continue(ScriptType type, Level level, T value);
+  template <typename T>
+  T ContinueLevels(const ExpressionNode& node, T value);
   void NoteTablesChange(const ExpressionNode& node);
 
   ScriptContext& context_;

@@ -8,7 +8,7 @@
 namespace zt::script {
 
 class NestingGuard {
-public:
+ public:
   // Every level holds a few frames of the evaluator or the executor; this many
   // fit the stack of a user-interface thread with room to spare.
   static constexpr int kMaxNesting = 1000;
@@ -26,7 +26,7 @@ public:
   NestingGuard(const NestingGuard&) = delete;
   NestingGuard& operator=(const NestingGuard&) = delete;
 
-private:
+ private:
   ScriptContext* context_;
 };
 

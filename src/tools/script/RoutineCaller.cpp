@@ -30,15 +30,15 @@ void RoutineCaller::CallHost(const Routine& routine, std::span<const ScriptArgum
     errorCode = host.ProcParam(routine.name, routine.index, arguments);
   } else {
     switch (*routine.resultType) {
-    case ScriptType::Integer:
-      errorCode = host.IntFuncParam(routine.name, routine.index, arguments, result.intValue);
-      break;
-    case ScriptType::Real:
-      errorCode = host.RealFuncParam(routine.name, routine.index, arguments, result.realValue);
-      break;
-    case ScriptType::String:
-      errorCode = host.StrFuncParam(routine.name, routine.index, arguments, result.strValue);
-      break;
+      case ScriptType::Integer:
+        errorCode = host.IntFuncParam(routine.name, routine.index, arguments, result.intValue);
+        break;
+      case ScriptType::Real:
+        errorCode = host.RealFuncParam(routine.name, routine.index, arguments, result.realValue);
+        break;
+      case ScriptType::String:
+        errorCode = host.StrFuncParam(routine.name, routine.index, arguments, result.strValue);
+        break;
     }
   }
   context_.CheckHostCode(errorCode);

@@ -11,14 +11,14 @@
 namespace zt::script {
 
 class RoutineCaller {
-public:
+ public:
   explicit RoutineCaller(ScriptContext& context);
 
   // `name` as written, for the message of a built-in without behaviour.
   // Returns the result (0 for procedures).
   ScriptValue Invoke(const Routine& routine, std::string_view name, std::span<const ScriptArgument> arguments);
 
-private:
+ private:
   void CallHost(const Routine& routine, std::span<const ScriptArgument> arguments, ScriptValue& result);
 
   ScriptContext& context_;

@@ -10,7 +10,7 @@
 namespace zt::script {
 
 class RoutineTable {
-public:
+ public:
   // `key` is the upper-case name.
   const Routine* Find(std::string_view key) const;
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
@@ -21,7 +21,7 @@ public:
   // Rises with every change of the table.
   std::uint64_t Generation() const { return generation_; }
 
-private:
+ private:
   std::uint64_t generation_ = 1;
   std::unordered_map<std::string, Routine, NameHash, std::equal_to<>> entries_;
 };

@@ -9,9 +9,9 @@ namespace {
 
 int ExchangeWithHost(ScriptHost& host, Variable& variable, ObjectAccess mode) {
   switch (variable.type) {
-  case ScriptType::Integer: return host.IntObjParam(variable.name, variable.index, mode, variable.intValue);
-  case ScriptType::Real: return host.RealObjParam(variable.name, variable.index, mode, variable.realValue);
-  case ScriptType::String: return host.StrObjParam(variable.name, variable.index, mode, variable.strValue);
+    case ScriptType::Integer: return host.IntObjParam(variable.name, variable.index, mode, variable.intValue);
+    case ScriptType::Real: return host.RealObjParam(variable.name, variable.index, mode, variable.realValue);
+    case ScriptType::String: return host.StrObjParam(variable.name, variable.index, mode, variable.strValue);
   }
   return 0;
 }
@@ -33,9 +33,9 @@ void ScriptContext::Load(Variable& variable) const {
 
 void ScriptContext::Store(Variable& variable, ScriptValue value) const {
   switch (variable.type) {
-  case ScriptType::Integer: variable.intValue = value.intValue; break;
-  case ScriptType::Real: variable.realValue = value.realValue; break;
-  case ScriptType::String: variable.strValue = std::move(value.strValue); break;
+    case ScriptType::Integer: variable.intValue = value.intValue; break;
+    case ScriptType::Real: variable.realValue = value.realValue; break;
+    case ScriptType::String: variable.strValue = std::move(value.strValue); break;
   }
   if (variable.hostBound) CheckHostCode(ExchangeWithHost(*host, variable, ObjectAccess::Write));
 }

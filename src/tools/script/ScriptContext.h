@@ -22,9 +22,7 @@ struct ScriptContext {
   }
   // Changes whenever any of the three tables changes: each table's generation
   // only rises, so their sum changes with any of them.
-  std::uint64_t Generation() const {
-    return variables.Generation() + procedures.Generation() + functions.Generation();
-  }
+  std::uint64_t Generation() const { return variables.Generation() + procedures.Generation() + functions.Generation(); }
   // Looks the token's name up again.
   const SymbolBinding& Bind(const Token& token);
   // Throws the host's message for a non-zero error code.

@@ -7,7 +7,7 @@
 namespace zt::script {
 
 class ScriptError : public std::runtime_error {
-public:
+ public:
   explicit ScriptError(const std::string& shiftJisMessage) : std::runtime_error(shiftJisMessage) {}
 };
 

@@ -18,7 +18,7 @@
 namespace zt::script {
 
 class ScriptHost {
-public:
+ public:
   virtual ~ScriptHost() = default;
 
   // Calls of the routines declared by the prototype lines; the name is upper case.

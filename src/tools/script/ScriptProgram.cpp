@@ -19,7 +19,8 @@ void DeclareVariables(TokenCursor& cursor, VariableTable& variables) {
   for (;;) {
     if (cursor.Kind() != TokenKind::Identifier) FailGrammar(cursor);
     const std::string name(cursor.Text());
-    const bool repeated = std::ranges::any_of(names, [&](const std::string& n) { return SameTextIgnoringCase(n, name); });
+    const bool repeated =
+        std::ranges::any_of(names, [&](const std::string& n) { return SameTextIgnoringCase(n, name); });
     if (repeated || variables.FindName(name) != nullptr) throw message::Fail(message::kDuplicateVariable, name);
     names.push_back(name);
     cursor.Next();

@@ -16,7 +16,7 @@ namespace zt::script {
 std::string StripComments(const std::vector<std::string>& source);
 
 class ScriptProgram {
-public:
+ public:
   // Declares the variables of the VAR section in `variables`; throws
   // ScriptError for a malformed section or a VAR program without END.
   ScriptProgram(std::string text, VariableTable& variables);
@@ -26,7 +26,7 @@ public:
 
   TokenSpan MainBlock() const { return mainBlock_; }
 
-private:
+ private:
   TokenList tokens_;
   TokenSpan mainBlock_;
 };

@@ -83,16 +83,16 @@ StatementForm StatementCompiler::ReadAssignment(Variable& variable, TokenCursor&
 
 StatementForm StatementCompiler::ReadWord(TokenCursor& cursor) {
   switch (cursor.Current().word) {
-  case Word::Begin: return ReadBeginEnd(cursor);
-  case Word::Break:
-  case Word::Continue:
-  case Word::Exit: return FlowStatement{cursor.Current().word};
-  case Word::If: return ReadIf(cursor);
-  case Word::For: return ReadFor(cursor);
-  case Word::While: return ReadWhile(cursor);
-  case Word::Repeat: return ReadRepeat(cursor);
-  case Word::Case: return ReadCase(cursor);
-  default: return std::monostate{};
+    case Word::Begin: return ReadBeginEnd(cursor);
+    case Word::Break:
+    case Word::Continue:
+    case Word::Exit: return FlowStatement{cursor.Current().word};
+    case Word::If: return ReadIf(cursor);
+    case Word::For: return ReadFor(cursor);
+    case Word::While: return ReadWhile(cursor);
+    case Word::Repeat: return ReadRepeat(cursor);
+    case Word::Case: return ReadCase(cursor);
+    default: return std::monostate{};
   }
 }
 

@@ -12,7 +12,7 @@
 namespace zt::script {
 
 class StatementCompiler {
-public:
+ public:
   explicit StatementCompiler(ScriptContext& context);
 
   // The statements of the block, not read yet.
@@ -22,7 +22,7 @@ public:
   // What follows a routine call that ended at the cursor.
   StatementForm ReadAfterCall(TokenCursor& cursor);
 
-private:
+ private:
   // `understood`: a call came before; without it, nothing to read is an error.
   StatementForm ReadForm(TokenCursor& cursor, bool understood);
   StatementForm ReadAssignment(Variable& variable, TokenCursor& cursor);

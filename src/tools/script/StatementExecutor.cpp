@@ -58,9 +58,9 @@ void StatementExecutor::Exec(BeginEndStatement& statement) { ExecBlock(statement
 
 void StatementExecutor::Exec(const FlowStatement& statement) {
   switch (statement.word) {
-  case Word::Break: context_.flags.breakRequested = true; break;
-  case Word::Continue: context_.flags.continueRequested = true; break;
-  default: context_.flags.exitRequested = true; break;
+    case Word::Break: context_.flags.breakRequested = true; break;
+    case Word::Continue: context_.flags.continueRequested = true; break;
+    default: context_.flags.exitRequested = true; break;
   }
 }
 

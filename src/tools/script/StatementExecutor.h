@@ -10,13 +10,13 @@
 namespace zt::script {
 
 class StatementExecutor {
-public:
+ public:
   StatementExecutor(ScriptContext& context, ExpressionEvaluator& evaluator);
 
   // Executes the main block of a program.
   void ExecProgram(TokenSpan block);
 
-private:
+ private:
   void ExecBlock(CompiledBlock& block);
   void ExecStatement(CompiledStatement& statement);
   // The routine of a statement changed the tables: the rest of the statement

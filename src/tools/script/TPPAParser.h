@@ -8,7 +8,7 @@
 namespace zt::script {
 
 class TPPAParser {
-public:
+ public:
   // Positioned at the first token.
   explicit TPPAParser(std::string_view text);
 
@@ -19,7 +19,7 @@ public:
   std::size_t Offset() const { return offset_; }
   bool SelfContained() const { return selfContained_; }
 
-private:
+ private:
   std::size_t ScanNumber(std::size_t pos);
   std::size_t ScanExponent(std::size_t pos) const;
 

@@ -11,7 +11,7 @@ namespace {
 
 // Clears the running flag however the run ends.
 class RunningScope {
-public:
+ public:
   explicit RunningScope(RunFlags& flags) : flags_(flags) { flags_.running = true; }
   ~RunningScope() {
     flags_.running = false;
@@ -20,7 +20,7 @@ public:
   RunningScope(const RunningScope&) = delete;
   RunningScope& operator=(const RunningScope&) = delete;
 
-private:
+ private:
   RunFlags& flags_;
 };
 

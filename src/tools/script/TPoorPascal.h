@@ -17,7 +17,7 @@
 namespace zt::script {
 
 class TPoorPascal {
-public:
+ public:
   // Without a host the interpreter behaves as one whose host handles nothing.
   TPoorPascal();
   explicit TPoorPascal(ScriptHost& host);
@@ -64,7 +64,7 @@ public:
   // for a malformed line or a name already declared.
   void DeclareRoutine(std::string_view prototypeLine, bool builtIn);
 
-private:
+ private:
   void AddSystemVariable(Variable variable);
 
   ScriptHost defaultHost_;

@@ -24,6 +24,8 @@ enum class TokenKind : std::uint8_t {
 
 // The keyword or operator a token spells, found once when the text is
 // tokenized. Keywords are still identifiers: a script may name a variable so.
+// Grouped by kind; the formatter leaves it so.
+// clang-format off
 enum class Word : std::uint8_t {
   None,
   Begin, End, Repeat, Until, Case, Of, If, Then, Else, For, To, Downto, Do, While,
@@ -33,17 +35,18 @@ enum class Word : std::uint8_t {
   Semicolon, Colon, Comma, LeftParen, RightParen, Plus, Minus, Star, Slash,
   Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Assign, Range,
 };
+// clang-format on
 
 // How a token changes the level of nested statements: +1 for BEGIN, REPEAT
 // and CASE, -1 for END and UNTIL.
 inline int DepthChange(Word word) {
   switch (word) {
-  case Word::Begin:
-  case Word::Repeat:
-  case Word::Case: return 1;
-  case Word::End:
-  case Word::Until: return -1;
-  default: return 0;
+    case Word::Begin:
+    case Word::Repeat:
+    case Word::Case: return 1;
+    case Word::End:
+    case Word::Until: return -1;
+    default: return 0;
   }
 }
 
@@ -55,10 +58,10 @@ inline bool IsComparison(Word word) {
 // The value type a type word (INTEGER, REAL, STRING) names.
 inline std::optional<ScriptType> TypeNamed(Word word) {
   switch (word) {
-  case Word::TypeInteger: return ScriptType::Integer;
-  case Word::TypeReal: return ScriptType::Real;
-  case Word::TypeString: return ScriptType::String;
-  default: return std::nullopt;
+    case Word::TypeInteger: return ScriptType::Integer;
+    case Word::TypeReal: return ScriptType::Real;
+    case Word::TypeString: return ScriptType::String;
+    default: return std::nullopt;
   }
 }
 
@@ -83,7 +86,7 @@ struct Token {
   // comment, an unterminated literal, a number cut before a "."): texts
   // rebuilt from such tokens must be tokenized again.
   bool selfContained = true;
-  std::string key; // identifiers: the upper-case name the symbol tables use
+  std::string key;               // identifiers: the upper-case name the symbol tables use
   std::int64_t integerValue = 0; // integer numbers: the value (0 when it does not fit)
   double realValue = 0.0;        // integer and real numbers: the text read as a real (else 0)
   mutable SymbolBinding binding; // identifiers; filled by ScriptContext::Symbols

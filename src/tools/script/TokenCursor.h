@@ -7,7 +7,7 @@
 namespace zt::script {
 
 class TokenCursor {
-public:
+ public:
   explicit TokenCursor(TokenSpan span) : span_(span), pos_(span.begin) { Settle(); }
 
   const Token& Current() const { return *current_; }
@@ -34,7 +34,7 @@ public:
   // The tokens from the current one to the end.
   TokenSpan Rest() const { return {span_.list, pos_ < span_.end ? pos_ : span_.end, span_.end}; }
 
-private:
+ private:
   void Settle() { current_ = &span_.list->At(pos_ < span_.end ? pos_ : span_.list->Size()); }
 
   TokenSpan span_;

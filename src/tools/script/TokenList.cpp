@@ -16,28 +16,34 @@ struct Spelling {
 };
 
 constexpr std::array kKeywords{
-    Spelling{"BEGIN", Word::Begin},      Spelling{"END", Word::End},         Spelling{"REPEAT", Word::Repeat},
-    Spelling{"UNTIL", Word::Until},      Spelling{"CASE", Word::Case},       Spelling{"OF", Word::Of},
-    Spelling{"IF", Word::If},            Spelling{"THEN", Word::Then},       Spelling{"ELSE", Word::Else},
-    Spelling{"FOR", Word::For},          Spelling{"TO", Word::To},           Spelling{"DOWNTO", Word::Downto},
-    Spelling{"DO", Word::Do},            Spelling{"WHILE", Word::While},     Spelling{"BREAK", Word::Break},
-    Spelling{"CONTINUE", Word::Continue}, Spelling{"EXIT", Word::Exit},      Spelling{"VAR", Word::Var},
-    Spelling{"INDEX", Word::Index},      Spelling{"INTEGER", Word::TypeInteger}, Spelling{"REAL", Word::TypeReal},
-    Spelling{"STRING", Word::TypeString}, Spelling{"NOT", Word::Not},        Spelling{"DIV", Word::Div},
-    Spelling{"MOD", Word::Mod},          Spelling{"AND", Word::And},         Spelling{"OR", Word::Or},
-    Spelling{"XOR", Word::Xor},          Spelling{"SHL", Word::Shl},         Spelling{"SHR", Word::Shr},
+    Spelling{"BEGIN", Word::Begin},   Spelling{"END", Word::End},
+    Spelling{"REPEAT", Word::Repeat}, Spelling{"UNTIL", Word::Until},
+    Spelling{"CASE", Word::Case},     Spelling{"OF", Word::Of},
+    Spelling{"IF", Word::If},         Spelling{"THEN", Word::Then},
+    Spelling{"ELSE", Word::Else},     Spelling{"FOR", Word::For},
+    Spelling{"TO", Word::To},         Spelling{"DOWNTO", Word::Downto},
+    Spelling{"DO", Word::Do},         Spelling{"WHILE", Word::While},
+    Spelling{"BREAK", Word::Break},   Spelling{"CONTINUE", Word::Continue},
+    Spelling{"EXIT", Word::Exit},     Spelling{"VAR", Word::Var},
+    Spelling{"INDEX", Word::Index},   Spelling{"INTEGER", Word::TypeInteger},
+    Spelling{"REAL", Word::TypeReal}, Spelling{"STRING", Word::TypeString},
+    Spelling{"NOT", Word::Not},       Spelling{"DIV", Word::Div},
+    Spelling{"MOD", Word::Mod},       Spelling{"AND", Word::And},
+    Spelling{"OR", Word::Or},         Spelling{"XOR", Word::Xor},
+    Spelling{"SHL", Word::Shl},       Spelling{"SHR", Word::Shr},
 };
 
 constexpr std::array kSymbols{
-    Spelling{";", Word::Semicolon}, Spelling{":", Word::Colon},      Spelling{",", Word::Comma},
-    Spelling{"(", Word::LeftParen}, Spelling{")", Word::RightParen}, Spelling{"+", Word::Plus},
-    Spelling{"-", Word::Minus},     Spelling{"*", Word::Star},       Spelling{"/", Word::Slash},
-    Spelling{"=", Word::Equal},     Spelling{"<>", Word::NotEqual},  Spelling{"<", Word::Less},
-    Spelling{"<=", Word::LessEqual}, Spelling{">", Word::Greater},   Spelling{">=", Word::GreaterEqual},
-    Spelling{":=", Word::Assign},   Spelling{"..", Word::Range},
+    Spelling{";", Word::Semicolon},  Spelling{":", Word::Colon},      Spelling{",", Word::Comma},
+    Spelling{"(", Word::LeftParen},  Spelling{")", Word::RightParen}, Spelling{"+", Word::Plus},
+    Spelling{"-", Word::Minus},      Spelling{"*", Word::Star},       Spelling{"/", Word::Slash},
+    Spelling{"=", Word::Equal},      Spelling{"<>", Word::NotEqual},  Spelling{"<", Word::Less},
+    Spelling{"<=", Word::LessEqual}, Spelling{">", Word::Greater},    Spelling{">=", Word::GreaterEqual},
+    Spelling{":=", Word::Assign},    Spelling{"..", Word::Range},
 };
 
-template <std::size_t N> Word Lookup(const std::array<Spelling, N>& table, std::string_view text) {
+template <std::size_t N>
+Word Lookup(const std::array<Spelling, N>& table, std::string_view text) {
   for (const Spelling& spelling : table)
     if (spelling.text == text) return spelling.word;
   return Word::None;
@@ -94,10 +100,10 @@ void TokenList::FindLevels() {
 std::size_t TokenList::NextOnSameLevel(std::size_t index, Word word) const {
   if (index >= Size()) return Size();
   switch (word) {
-  case Word::Semicolon: return levels_.semicolon[index];
-  case Word::Else: return levels_.otherwise[index];
-  case Word::End: return levels_.end[index];
-  default: return levels_.until[index];
+    case Word::Semicolon: return levels_.semicolon[index];
+    case Word::Else: return levels_.otherwise[index];
+    case Word::End: return levels_.end[index];
+    default: return levels_.until[index];
   }
 }
 

@@ -11,14 +11,16 @@
 namespace zt::script {
 
 class TokenList {
-public:
+ public:
   explicit TokenList(std::string text);
 
   TokenList(const TokenList&) = delete;
   TokenList& operator=(const TokenList&) = delete;
 
   std::string_view Text() const { return text_; }
-  std::string_view TextOf(const Token& token) const { return std::string_view(text_).substr(token.offset, token.length); }
+  std::string_view TextOf(const Token& token) const {
+    return std::string_view(text_).substr(token.offset, token.length);
+  }
 
   // The tokens without the end token; `At(Size())` is the end token.
   std::size_t Size() const { return tokens_.size() - 1; }
@@ -35,7 +37,7 @@ public:
   // Filled as spans of the list are used; the tokens never change.
   DerivedTexts& Derived() const { return derived_; }
 
-private:
+ private:
   void FindLevels();
   // One row of NextOnSameLevel answers per word asked for.
   struct Levels {

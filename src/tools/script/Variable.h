@@ -10,7 +10,7 @@ namespace zt::script {
 struct Variable {
   std::string name; // as declared
   ScriptType type = ScriptType::Integer;
-  bool system = false;    // made by the host: survives the next run
+  bool system = false; // made by the host: survives the next run
   bool readOnly = false;
   bool hostBound = false; // read and written through the host's object events
   int index = 0;          // handed to the object events

@@ -10,7 +10,7 @@
 namespace zt::script {
 
 class VariableTable {
-public:
+ public:
   // `key` is the upper-case name.
   Variable* Find(std::string_view key);
   Variable* FindName(std::string_view name);
@@ -21,7 +21,7 @@ public:
   // Rises with every change of the table.
   std::uint64_t Generation() const { return generation_; }
 
-private:
+ private:
   std::uint64_t generation_ = 1;
   std::unordered_map<std::string, Variable, NameHash, std::equal_to<>> entries_;
 };

@@ -106,7 +106,13 @@ TEST_F(BadInputTest, EveryReader) {
       {{"dump", "damaged.zpp", "--password", "pw"}, 1, "プロジェクトファイルではありません: damaged.zpp"},
       {{"dump", "cutheader.zpp", "--password", "pw"}, 1, "プロジェクトファイルではありません: cutheader.zpp"},
       {{"dump", "cutchar.htm"}, 0, "cutchar.htm: 70 error(s) while reading; the read went on"},
-      {{"dump", "cutchar.zpp"}, 1, "ファイルが途中で終わっています (" + std::to_string(std::count(project.begin(), project.begin() + static_cast<std::ptrdiff_t>(project.find(Sjis("例"))), '\n') + 2) + "行目がありません)"},
+      {{"dump", "cutchar.zpp"},
+       1,
+       "ファイルが途中で終わっています (" +
+           std::to_string(std::count(project.begin(),
+                                     project.begin() + static_cast<std::ptrdiff_t>(project.find(Sjis("例"))), '\n') +
+                          2) +
+           "行目がありません)"},
       {{"dump", "folder.htm"}, 1, "ファイルを読めません: folder.htm (フォルダです)"},
       {{"dump", "folder.zpp"}, 1, "ファイルを読めません: folder.zpp (フォルダです)"},
       {{"dump", "missing.htm"}, 1, "ファイルを開けません: missing.htm (ファイルまたはフォルダが存在しません)"},
@@ -137,7 +143,8 @@ TEST_F(BadInputTest, WhatTheReadsThatGoOnFind) {
   dir.Write("version99.zpp", version99);
   json = nlohmann::json::parse(RunCli(dir, {"dump", "version99.zpp"}).out);
   EXPECT_EQ(json["params"]["time_max"], 90);
-  EXPECT_EQ(json["log"][1], "ファイルのバージョン(99)はこのプログラムより新しいため、正しく読めない部分があるかもしれません。");
+  EXPECT_EQ(json["log"][1],
+            "ファイルのバージョン(99)はこのプログラムより新しいため、正しく読めない部分があるかもしれません。");
 }
 
 TEST_F(BadInputTest, AProjectCutAtLineBoundaries) {
@@ -146,7 +153,8 @@ TEST_F(BadInputTest, AProjectCutAtLineBoundaries) {
   // the first missing line; one among the header and footer lines is read
   // with what is there.
   std::vector<std::size_t> ends;
-  for (std::size_t at = project.find('\n'); at != std::string::npos; at = project.find('\n', at + 1)) ends.push_back(at + 1);
+  for (std::size_t at = project.find('\n'); at != std::string::npos; at = project.find('\n', at + 1))
+    ends.push_back(at + 1);
   // The values end where the header lines start (there are none here).
   const auto split = static_cast<std::ptrdiff_t>(project.find("<split>"));
   const auto values = static_cast<std::size_t>(std::count(project.begin(), project.begin() + split, '\n'));
@@ -156,7 +164,8 @@ TEST_F(BadInputTest, AProjectCutAtLineBoundaries) {
     const CliRun run = RunCli(dir, {"dump", "cut.zpp"});
     if (lines < values) {
       EXPECT_EQ(run.exitCode, 1) << lines;
-      EXPECT_EQ(run.err, "ファイルが途中で終わっています (" + std::to_string(lines + 1) + "行目がありません)\n") << lines;
+      EXPECT_EQ(run.err, "ファイルが途中で終わっています (" + std::to_string(lines + 1) + "行目がありません)\n")
+          << lines;
     } else {
       EXPECT_EQ(run.exitCode, 0) << lines << run.err;
     }

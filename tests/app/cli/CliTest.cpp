@@ -22,8 +22,9 @@ std::string Tag(const std::string& name, const std::string& value) { return test
 class CliTest : public ::testing::Test {
  protected:
   CliTest() {
-    dir.Write("four.htm", Tag("scroll_mode_s", "2") + Tag("map0-3", "A.B") + Tag("map2-29-f", std::string(59, '.') + "/") +
-                              Tag("time_max", "90") + Tag("url1", Sjis("http://例")));
+    dir.Write("four.htm", Tag("scroll_mode_s", "2") + Tag("map0-3", "A.B") +
+                              Tag("map2-29-f", std::string(59, '.') + "/") + Tag("time_max", "90") +
+                              Tag("url1", Sjis("http://例")));
   }
   TempDir dir;
 };

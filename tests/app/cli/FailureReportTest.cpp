@@ -64,7 +64,8 @@ TEST_F(FailureReportTest, FailuresThatOnceLookedLikeSuccess) {
       {{"dump", "locked.zpp", "--password", ""}, 1, "パスワードが違います"},
       {{"dump", "hello.zpp"}, 1, "プロジェクトファイルではありません: hello.zpp"},
       {{"dump", "page.zpp"}, 1, "プロジェクトファイルではありません: page.zpp"},
-      {{"convert", "four.htm", "old.htm", "--encrypt", "pw"}, 2,
+      {{"convert", "four.htm", "old.htm", "--encrypt", "pw"},
+       2,
        "zarnotool-cli convert: --encrypt needs a project output (.zpp): a game page is never encrypted"},
       {{"convert", "four.htm", "out.cmd"}, 1, "「.cmd」形式では保存できません。拡張子を「.zpp」にしてください。"},
       {{"convert", "four.htm", "out.CMD"}, 1, "「.cmd」形式では保存できません。拡張子を「.zpp」にしてください。"},
@@ -107,9 +108,10 @@ TEST_F(FailureReportTest, AReadOnlyOutputIsNotReplaced) {
     ::chmod(dir.file(out).c_str(), 0444);
     const CliRun run = RunCli(dir, {"convert", "four.htm", out});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find(std::string("書き込み禁止のファイルには保存できません: ") + out), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(std::string("書き込み禁止のファイルには保存できません: ") + out), std::string::npos)
+        << run.err;
     EXPECT_EQ(dir.Read(out), "keep");
-    struct stat info{};
+    struct stat info {};
     ::stat(dir.file(out).c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0444u);
   }

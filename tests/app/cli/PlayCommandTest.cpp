@@ -18,7 +18,8 @@ using test::TempDir;
 // A one-stage page: the hero in column 2 of row 28 on a floor, the star in
 // column 12, a link pipe in the floor at column 5.
 std::string RunwayPage() {
-  std::string page = PageTag("map0-28", "..A.........8") + PageTag("map0-29", "aaaaau.aaaaaaaaaaaa") + PageTag("url1", "http://a.example/") + PageTag("time_max", "0");
+  std::string page = PageTag("map0-28", "..A.........8") + PageTag("map0-29", "aaaaau.aaaaaaaaaaaa") +
+                     PageTag("url1", "http://a.example/") + PageTag("time_max", "0");
   return page;
 }
 

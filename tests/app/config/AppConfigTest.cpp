@@ -59,7 +59,7 @@ TEST_F(AppConfigTest, WritesReachTheFileAtOnce) {
 
 TEST_F(AppConfigTest, TheFileHoldingThePasswordIsPrivateToItsOwner) {
   const auto mode = [&] {
-    struct stat info{};
+    struct stat info {};
     EXPECT_EQ(::stat(dir.file("zarnotool.ini").c_str(), &info), 0);
     return info.st_mode & 0777;
   };

@@ -10,8 +10,8 @@ namespace {
 // A /proc/stat text whose "cpu" line holds user, nice, system, idle, iowait,
 // irq, softirq, steal, guest and guest_nice, with one processor line after it.
 std::string StatText(std::uint64_t user, std::uint64_t idle, std::uint64_t iowait = 0, std::uint64_t guest = 0) {
-  return "cpu  " + std::to_string(user) + " 0 0 " + std::to_string(idle) + " " + std::to_string(iowait) +
-         " 0 0 0 " + std::to_string(guest) + " 0\n" + "cpu0 1 2 3 4 5 6 7 8 9 10\nintr 12345 0 0\nctxt 99\n";
+  return "cpu  " + std::to_string(user) + " 0 0 " + std::to_string(idle) + " " + std::to_string(iowait) + " 0 0 0 " +
+         std::to_string(guest) + " 0\n" + "cpu0 1 2 3 4 5 6 7 8 9 10\nintr 12345 0 0\nctxt 99\n";
 }
 
 TEST(ParseCpuTimes, SumsTheCountersOfTheCpuLine) {
@@ -56,14 +56,15 @@ TEST_F(CpuLoadSamplerTest, LoadIsTheShareOfTimeNotIdleSinceTheLastReading) {
     int load;
   };
   const Step steps[] = {
-      {1250, 5750, 0, 25},   // 250 busy of 1000
-      {1250, 6750, 0, 0},    // all idle
-      {2250, 6750, 0, 100},  // all busy
-      {2296, 6800, 4, 46},   // waiting for input or output counts as idle
-      {2399, 6897, 4, 51},   // 103 of 200 = 51.5 %, truncated
-      {2399, 6897, 4, 0},    // no time passed
+      {1250, 5750, 0, 25},  // 250 busy of 1000
+      {1250, 6750, 0, 0},   // all idle
+      {2250, 6750, 0, 100}, // all busy
+      {2296, 6800, 4, 46},  // waiting for input or output counts as idle
+      {2399, 6897, 4, 51},  // 103 of 200 = 51.5 %, truncated
+      {2399, 6897, 4, 0},   // no time passed
   };
-  for (const Step& step : steps) EXPECT_EQ(SampleOf(StatText(step.user, step.idle, step.iowait)), step.load) << step.user;
+  for (const Step& step : steps)
+    EXPECT_EQ(SampleOf(StatText(step.user, step.idle, step.iowait)), step.load) << step.user;
 }
 
 TEST_F(CpuLoadSamplerTest, GuestTimeIsNotCountedTwice) {

@@ -33,7 +33,8 @@ TEST(DefaultPageParts, FooterClosesWhatTheHeaderOpenedAndLinksTheSupportPage) {
   EXPECT_EQ(footer.back(), "</HTML>");
   const std::string link = std::string("<A HREF=\"") + kSupportSite + "\">サポートページ</A>へ移動する。<P>";
   EXPECT_NE(std::find(footer.begin(), footer.end(), link), footer.end());
-  for (const char* line : {"<H2>キーボード操作</H2>", "<H2>遊び方</H2>", "ゲーム画面をマウスでクリックすると、ゲーム開始です。<P>"})
+  for (const char* line :
+       {"<H2>キーボード操作</H2>", "<H2>遊び方</H2>", "ゲーム画面をマウスでクリックすると、ゲーム開始です。<P>"})
     EXPECT_NE(std::find(footer.begin(), footer.end(), line), footer.end()) << line;
 }
 

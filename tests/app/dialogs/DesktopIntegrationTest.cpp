@@ -1,8 +1,8 @@
 #include "app/dialogs/DesktopIntegration.h"
+#include "QtPrinters.h"
 #include "app/dialogs/XdgFolders.h"
 #include "formats/FileError.h"
 #include "support/TempDir.h"
-#include "QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,11 +22,11 @@ struct DesktopFixture {
 
   DesktopIntegration Make(const QString& executable) {
     std::filesystem::create_directory(folder.file("Desktop"));
-    return DesktopIntegration({QString::fromStdString(folder.file("share")), QString::fromStdString(folder.file("Desktop")),
-                               executable},
-                              [this](const QString& program, const QStringList& arguments) {
-                                toolsRun.push_back(program + " " + arguments.join(' '));
-                              });
+    return DesktopIntegration(
+        {QString::fromStdString(folder.file("share")), QString::fromStdString(folder.file("Desktop")), executable},
+        [this](const QString& program, const QStringList& arguments) {
+          toolsRun.push_back(program + " " + arguments.join(' '));
+        });
   }
   std::string Read(const QString& path) const {
     QFile file(path);
@@ -52,8 +52,9 @@ TEST(DesktopIntegration, AssociationWritesTheMimeTypeAndTheDesktopEntry) {
   EXPECT_EQ(entry.find('\r'), std::string::npos);
 
   const std::string share = f.folder.file("share");
-  EXPECT_EQ(f.toolsRun, (std::vector<QString>{QString::fromStdString("update-mime-database " + share + "/mime"),
-                                              QString::fromStdString("update-desktop-database " + share + "/applications")}));
+  EXPECT_EQ(f.toolsRun,
+            (std::vector<QString>{QString::fromStdString("update-mime-database " + share + "/mime"),
+                                  QString::fromStdString("update-desktop-database " + share + "/applications")}));
 }
 
 TEST(DesktopIntegration, AssociationWritesOnlyWhatIsMissingOrDifferent) {
@@ -119,7 +120,8 @@ TEST(XdgFolders, DesktopFromUserDirs) {
   };
   const Case cases[] = {
       {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n", QString("/home/u/Desktop")},
-      {"# comment\nXDG_DOWNLOAD_DIR=\"$HOME/dl\"\nXDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n", QString("/home/u/デスクトップ")},
+      {"# comment\nXDG_DOWNLOAD_DIR=\"$HOME/dl\"\nXDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n",
+       QString("/home/u/デスクトップ")},
       {"XDG_DESKTOP_DIR=\"/data/desk/\"", QString("/data/desk")},
       {"XDG_DESKTOP_DIR=\"$HOME\"", QString("/home/u")},
       {"XDG_DESKTOP_DIR=\"relative\"", std::nullopt},
@@ -138,10 +140,8 @@ TEST(XdgFolders, DataHomeFollowsTheEnvironment) {
     qputenv("XDG_DATA_HOME", ignored);
     EXPECT_EQ(XdgDataHome(), QDir::homePath() + "/.local/share") << ignored;
   }
-  if (wasSet)
-    qputenv("XDG_DATA_HOME", saved);
-  else
-    qunsetenv("XDG_DATA_HOME");
+  if (wasSet) qputenv("XDG_DATA_HOME", saved);
+  else qunsetenv("XDG_DATA_HOME");
 }
 
 } // namespace

@@ -1,10 +1,10 @@
+#include "app/dialogs/OptionsDialog.h"
+#include "QtPrinters.h"
 #include "app/config/AppConfig.h"
 #include "app/config/DefaultPageParts.h"
 #include "app/dialogs/ColourComboBox.h"
-#include "app/dialogs/OptionsDialog.h"
 #include "document/Cp932Codec.h"
 #include "support/TempDir.h"
-#include "QtPrinters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,8 +106,8 @@ TEST(OptionsDialog, CaptionPagesAndButtons) {
   ASSERT_NE(pages, nullptr);
   QStringList captions;
   for (int i = 0; i < pages->count(); ++i) captions << pages->tabText(i);
-  EXPECT_EQ(captions, QStringList({"基本設定(&S)", "マップ設定(&M)", "出力HTMLの設定(&H)", "ファイル(&F)", "テストプレイ",
-                                   "マップ(テキスト)設定"}));
+  EXPECT_EQ(captions, QStringList({"基本設定(&S)", "マップ設定(&M)", "出力HTMLの設定(&H)", "ファイル(&F)",
+                                   "テストプレイ", "マップ(テキスト)設定"}));
   EXPECT_NE(f.Button("キャンセル(&C)"), nullptr);
   EXPECT_EQ(f.Field(Name(keys::kHtmlDir))->toolTip(), "保存するときの初期フォルダになります。");
   EXPECT_EQ(f.Field(Name(keys::kDataDir))->toolTip(), "保存するときの初期フォルダになります。");
@@ -144,7 +144,8 @@ TEST(OptionsDialog, WithoutAConfigurationFileShowsTheDefaults) {
   EXPECT_EQ(font->ColourValue(), 255);
   EXPECT_FALSE(f.Find<QRadioButton>(Name(keys::kMini))->isChecked());
 
-  for (const BoolKey& key : {keys::kComment, keys::kMapPrint, keys::kViewCopyright, keys::kBmpToGif, keys::kTextMapColour})
+  for (const BoolKey& key :
+       {keys::kComment, keys::kMapPrint, keys::kViewCopyright, keys::kBmpToGif, keys::kTextMapColour})
     EXPECT_FALSE(f.Check(key)->isChecked()) << key.name;
 
   const std::string dir = f.folder.dir();
@@ -179,9 +180,9 @@ TEST(OptionsDialog, OkWithoutChangesTurnsTheMissingAutoRefreshOff) {
   EXPECT_EQ(f.themesApplied, std::vector<QString>{"Default"});
   // Every key of the dialog is now in the file; the page parts are unchanged.
   const std::string file = Utf8FromShiftJis(f.folder.Read("ZarnoTool.ini"));
-  for (const char* name : {"title_filename=1", "window_pos_before=1", "theme=Default", "position=0", "grid_type=3",
-                           "font_color=255", "mini=0", "color=0", "view_copyright=0", "html_ext=*.htm;*.html",
-                           "test_mode=0", "autbmptogif=0"})
+  for (const char* name :
+       {"title_filename=1", "window_pos_before=1", "theme=Default", "position=0", "grid_type=3", "font_color=255",
+        "mini=0", "color=0", "view_copyright=0", "html_ext=*.htm;*.html", "test_mode=0", "autbmptogif=0"})
     EXPECT_NE(file.find(name), std::string::npos) << name;
   EXPECT_EQ(f.folder.Read("header.htm"), Sjis("<HTML>\r\n<TITLE>ヘッダ</TITLE>\r\n"));
   EXPECT_EQ(f.folder.Read("footer.htm"), Sjis("フッタ\r\n</HTML>\r\n"));
@@ -304,7 +305,7 @@ TEST(OptionsDialog, FailedSaveKeepsTheDialogOpenAndStopsTheLaterSteps) {
   EXPECT_NE(f.errors[0].indexOf("missing-folder"), -1) << f.errors[0].toStdString();
   EXPECT_TRUE(f.dialog->isVisible());
   EXPECT_EQ(applied.count(), 0);
-  EXPECT_TRUE(f.config.Read(keys::kComment));       // written before the save
+  EXPECT_TRUE(f.config.Read(keys::kComment)); // written before the save
   EXPECT_TRUE(f.config.Read(keys::kMini));
   EXPECT_FALSE(f.config.Read(keys::kViewCopyright)); // not reached
   EXPECT_EQ(f.config.Read(keys::kHtmlExt), "*.htm;*.html");
@@ -369,7 +370,8 @@ TEST(OptionsDialog, ProgramFieldOnlyForTheNamedProgramMode) {
   EXPECT_EQ(mode->currentText(), "プラグラムを指定");
   EXPECT_FALSE(program->isEnabled()); // disabled at start whatever the mode
   EXPECT_EQ(mode->itemText(1), "関連付けられたブラウザ");
-  for (const auto& [index, enabled] : {std::pair{0, false}, std::pair{2, true}, std::pair{1, false}, std::pair{2, true}}) {
+  for (const auto& [index, enabled] :
+       {std::pair{0, false}, std::pair{2, true}, std::pair{1, false}, std::pair{2, true}}) {
     mode->setCurrentIndex(index);
     EXPECT_EQ(program->isEnabled(), enabled) << index;
   }

@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "app/config/AppConfig.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/PasswordDialog.h"
@@ -6,7 +7,6 @@
 #include "app/dialogs/WelcomeWindow.h"
 #include "document/ProductInfo.h"
 #include "support/TempDir.h"
-#include "QtPrinters.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -52,14 +52,51 @@ TEST(FooterLines, InitialFormGivesTheDivEndAndTheFortyFiveFixedItems) {
   const Lines footer = MakeFooterLines(fields);
   ASSERT_EQ(footer.size(), 46u);
   EXPECT_EQ(footer[0], "</DIV>");
-  const Lines expected{
-      "", "<BR>", "<BR>", "<HR>", "<BR>", "", "", "<H2>キーボード操作</H2>", "", "<DL>",
-      "<DT>（←），（４）", "<DD>左へ歩く。素早く２回押すと走る。", "<DT>（→），（６）",
-      "<DD>右へ歩く。素早く２回押すと走る。", "<DT>（スペース），（Ｚ）", "<DD>ジャンプする。", "<DT>（Ｔ）",
-      "<DD>タイトル画面に戻る。", "</DL>", "", "ゲーム画面をマウスでクリックすると、ゲーム開始です。<P>", "", "",
-      "<BR>", "<HR>", "<BR>", "", "", "<H2>遊び方</H2>", "", fields.text + "<P>", "", "", "<BR>", "<HR>", "<BR>", "",
-      "", std::string("<a href = \"") + kSupportSite + "\">サポートページ</A>へ移動する。<P>", "", "", "</BODY>", "",
-      "", "</HTML>"};
+  const Lines expected{"",
+                       "<BR>",
+                       "<BR>",
+                       "<HR>",
+                       "<BR>",
+                       "",
+                       "",
+                       "<H2>キーボード操作</H2>",
+                       "",
+                       "<DL>",
+                       "<DT>（←），（４）",
+                       "<DD>左へ歩く。素早く２回押すと走る。",
+                       "<DT>（→），（６）",
+                       "<DD>右へ歩く。素早く２回押すと走る。",
+                       "<DT>（スペース），（Ｚ）",
+                       "<DD>ジャンプする。",
+                       "<DT>（Ｔ）",
+                       "<DD>タイトル画面に戻る。",
+                       "</DL>",
+                       "",
+                       "ゲーム画面をマウスでクリックすると、ゲーム開始です。<P>",
+                       "",
+                       "",
+                       "<BR>",
+                       "<HR>",
+                       "<BR>",
+                       "",
+                       "",
+                       "<H2>遊び方</H2>",
+                       "",
+                       fields.text + "<P>",
+                       "",
+                       "",
+                       "<BR>",
+                       "<HR>",
+                       "<BR>",
+                       "",
+                       "",
+                       std::string("<a href = \"") + kSupportSite + "\">サポートページ</A>へ移動する。<P>",
+                       "",
+                       "",
+                       "</BODY>",
+                       "",
+                       "",
+                       "</HTML>"};
   EXPECT_EQ(FixedFooter(footer), expected);
 }
 
@@ -93,8 +130,8 @@ TEST_P(MusicLine, FollowsTheFormAndCentresOnlyAShownControlBar) {
   fields.cwidth = c.cwidth;
   fields.cheight = c.cheight;
   const Lines footer = MakeFooterLines(fields);
-  const Lines music = c.viewc ? Lines{"</DIV>", "", R"(<DIV ALIGN="center">)", c.line, "</DIV>"}
-                              : Lines{"</DIV>", "", c.line};
+  const Lines music =
+      c.viewc ? Lines{"</DIV>", "", R"(<DIV ALIGN="center">)", c.line, "</DIV>"} : Lines{"</DIV>", "", c.line};
   ASSERT_EQ(footer.size(), music.size() + kFixedFooterItems);
   EXPECT_EQ(Lines(footer.begin(), footer.begin() + static_cast<std::ptrdiff_t>(music.size())), music);
   EXPECT_EQ(FixedFooter(footer), FixedFooter(MakeFooterLines({})));

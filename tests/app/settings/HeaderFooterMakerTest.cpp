@@ -1,5 +1,5 @@
-#include "SettingsPageFixture.h"
 #include "app/settings/HeaderFooterMaker.h"
+#include "SettingsPageFixture.h"
 #include "document/Cp932Codec.h"
 #include "document/ProductInfo.h"
 #include "document/StageDocument.h"
@@ -70,7 +70,8 @@ TEST_F(HeaderFooterMakerTest, OkReplacesBothMemosLineByLineAndHides) {
   ASSERT_EQ(doc.footerLines.size(), 46u);
   EXPECT_EQ(doc.footerLines.front(), "</DIV>");
   EXPECT_EQ(doc.footerLines.back(), "</HTML>");
-  EXPECT_EQ(doc.footerLines[39], Sjis(std::string("<a href = \"") + kSupportSite + "\">サポートページ</A>へ移動する。<P>"));
+  EXPECT_EQ(doc.footerLines[39],
+            Sjis(std::string("<a href = \"") + kSupportSite + "\">サポートページ</A>へ移動する。<P>"));
 }
 
 TEST_F(HeaderFooterMakerTest, CancelLeavesTheMemosAndKeepsTheFieldsForNextTime) {

@@ -121,15 +121,28 @@ TEST_F(SettingsPageTest, ShowsEachParameterInTheControlOfItsName) {
     const char* name;
     ParamId param;
   };
-  for (const Case& c : {Case{"Edit14", P::hitokoto2_name}, {"Edit10", P::hitokoto3_name}, {"Edit21", P::hitokoto4_3},
-                        {"Edit80", P::shop_serifu1}, {"Edit71", P::serifu10_1}, {"Edit54", P::shop_item_name1},
-                        {"Edit86", P::filename_chizu}, {"Edit2", P::url1}, {"Edit63", P::setumei_name}})
+  for (const Case& c : {Case{"Edit14", P::hitokoto2_name},
+                        {"Edit10", P::hitokoto3_name},
+                        {"Edit21", P::hitokoto4_3},
+                        {"Edit80", P::shop_serifu1},
+                        {"Edit71", P::serifu10_1},
+                        {"Edit54", P::shop_item_name1},
+                        {"Edit86", P::filename_chizu},
+                        {"Edit2", P::url1},
+                        {"Edit63", P::setumei_name}})
     EXPECT_EQ(Find<QLineEdit>(c.name).text(), Ui(doc.Text(c.param))) << c.name;
-  for (const Case& c : {Case{"SpinEdit23", P::moji_size}, {"SpinEdit24", P::game_speed}, {"SpinEdit46", P::door_score},
-                        {"SpinEdit37", P::shop_item_teika1}, {"SpinEdit45", P::shop_item_teika9},
-                        {"SpinEdit47", P::kaishi_red}, {"SpinEdit27", P::score_1up_2}, {"SpinEdit1", P::time_max}})
+  for (const Case& c : {Case{"SpinEdit23", P::moji_size},
+                        {"SpinEdit24", P::game_speed},
+                        {"SpinEdit46", P::door_score},
+                        {"SpinEdit37", P::shop_item_teika1},
+                        {"SpinEdit45", P::shop_item_teika9},
+                        {"SpinEdit47", P::kaishi_red},
+                        {"SpinEdit27", P::score_1up_2},
+                        {"SpinEdit1", P::time_max}})
     EXPECT_EQ(Find<QSpinBox>(c.name).value(), doc.Int(c.param)) << c.name;
-  for (const Case& c : {Case{"ComboBox4", P::j_tail_hf}, {"ComboBox17", P::dokan_mode}, {"ComboBox20", P::scroll_mode_f},
+  for (const Case& c : {Case{"ComboBox4", P::j_tail_hf},
+                        {"ComboBox17", P::dokan_mode},
+                        {"ComboBox20", P::scroll_mode_f},
                         {"ComboBox22", P::stage_kaishi}})
     EXPECT_EQ(Find<QComboBox>(c.name).currentIndex(), doc.Int(c.param) - 1) << c.name;
 }
@@ -143,8 +156,11 @@ TEST_F(SettingsPageTest, ControlsHaveTheirItemsAndBounds) {
     const char* name;
     int minimum, maximum;
   };
-  for (const Bounds& b : {Bounds{"SpinEdit1", INT32_MIN, INT32_MAX}, {"SpinEdit2", 0, 255}, {"SpinEdit49", 0, 255},
-                          {"SpinEdit26", 0, 1000000}, {"SpinEdit45", INT32_MIN, INT32_MAX}}) {
+  for (const Bounds& b : {Bounds{"SpinEdit1", INT32_MIN, INT32_MAX},
+                          {"SpinEdit2", 0, 255},
+                          {"SpinEdit49", 0, 255},
+                          {"SpinEdit26", 0, 1000000},
+                          {"SpinEdit45", INT32_MIN, INT32_MAX}}) {
     EXPECT_EQ(Find<QSpinBox>(b.name).minimum(), b.minimum) << b.name;
     EXPECT_EQ(Find<QSpinBox>(b.name).maximum(), b.maximum) << b.name;
   }
@@ -160,8 +176,8 @@ TEST_F(SettingsPageTest, ValuesWithoutAnItemOrOutOfBoundsSurviveAVisit) {
     int stored;        // what the document holds
   };
   const Case cases[] = {
-      {"ComboBox1", P::scroll_mode, 300, 44},  {"ComboBox2", P::score_v, 200, -56},
-      {"ComboBox6", P::grenade_type, 0, 0},    {"ComboBox21", P::stage_max, 7, 7},
+      {"ComboBox1", P::scroll_mode, 300, 44}, {"ComboBox2", P::score_v, 200, -56},
+      {"ComboBox6", P::grenade_type, 0, 0},   {"ComboBox21", P::stage_max, 7, 7},
       {"ComboBox18", P::scroll_mode_s, 4, 4},
   };
   StageDocument doc;
@@ -325,8 +341,8 @@ TEST_P(SettingsEnabling, FollowsTheType) {
   EXPECT_EQ(Find<QSpinBox>("SpinEdit47").isEnabled(), expected.fourStageGroup);
   for (const char* name : {"ComboBox21", "ComboBox22"})
     EXPECT_EQ(Find<QComboBox>(name).isEnabled(), expected.stageCountSelections) << name;
-  for (const char* group : {"メッセ-ジ1の人", "メッセ-ジ2の人", "店", "店2", "説明する人", "メニュー１", "メニュー２",
-                            "メニュー３", "店3"})
+  for (const char* group :
+       {"メッセ-ジ1の人", "メッセ-ジ2の人", "店", "店2", "説明する人", "メニュー１", "メニュー２", "メニュー３", "店3"})
     EXPECT_EQ(Find<QGroupBox>(group).isEnabled(), expected.mapGroups) << group;
   EXPECT_EQ(Find<QSpinBox>("SpinEdit46").isEnabled(), expected.mapGroups);
   EXPECT_EQ(Find<QLineEdit>("Edit86").isEnabled(), expected.mapBackgroundFile);

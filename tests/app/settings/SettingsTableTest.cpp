@@ -18,8 +18,7 @@ namespace {
 TEST(SettingsTable, EveryParameterHasExactlyOneControl) {
   std::map<ParamId, int> rows;
   for (const SettingControl& row : SettingControls()) ++rows[row.param];
-  for (const GameParameter& parameter : AllParameters())
-    EXPECT_EQ(rows[parameter.id], 1) << parameter.name;
+  for (const GameParameter& parameter : AllParameters()) EXPECT_EQ(rows[parameter.id], 1) << parameter.name;
 }
 
 TEST(SettingsTable, ObjectNamesAreUnique) {
@@ -54,7 +53,8 @@ TEST(SettingsTable, SelectionsHoldTheirStartupValue) {
 TEST(SettingsTable, ColourGroupsAreRedGreenBlueSpinEditsInOneBox) {
   const auto rows = SettingControls();
   for (const ColourGroupControls& group : ColourGroups()) {
-    const auto red = std::find_if(rows.begin(), rows.end(), [&](const SettingControl& r) { return r.param == group.red; });
+    const auto red =
+        std::find_if(rows.begin(), rows.end(), [&](const SettingControl& r) { return r.param == group.red; });
     ASSERT_NE(red, rows.end()) << group.swatch;
     ASSERT_LE(red + 3, rows.end()) << group.swatch;
     const char* channels[] = {"red", "green", "blue"};

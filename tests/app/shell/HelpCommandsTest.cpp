@@ -64,8 +64,9 @@ TEST_F(HelpCommandsTest, AMissingManualIsReported) {
   Trigger(Command::Help2);
   Trigger(Command::SearchforHelpOn1);
   EXPECT_TRUE(desktop.opened.empty());
-  EXPECT_EQ(dialogs.notices, (std::vector<std::string>{"ヘルプファイルが見つかりません: " + home.file("help/index.htm"),
-                                                       "ヘルプファイルが見つかりません: " + home.file("help/keywords.htm")}));
+  EXPECT_EQ(dialogs.notices,
+            (std::vector<std::string>{"ヘルプファイルが見つかりません: " + home.file("help/index.htm"),
+                                      "ヘルプファイルが見つかりません: " + home.file("help/keywords.htm")}));
 }
 
 TEST_F(HelpCommandsTest, LinksOpenTheirTargetsAddressesAsTheyAreAndPathsInTheProgramFolder) {

@@ -70,8 +70,9 @@ class KeywordSearchTest : public ::testing::Test {
     const auto found = FindBrowserProgram(qEnvironmentVariable("PATH").toStdString(), [](const std::string& path) {
       return QFileInfo(QString::fromStdString(path)).isExecutable();
     });
-    if (!found) GTEST_SKIP() << "No Chromium on PATH (looked for chromium, chromium-browser, google-chrome): the "
-                                "keyword index's search script was not run; scripts/deps installs Chromium.";
+    if (!found)
+      GTEST_SKIP() << "No Chromium on PATH (looked for chromium, chromium-browser, google-chrome): the "
+                      "keyword index's search script was not run; scripts/deps installs Chromium.";
     browser_ = QString::fromStdString(*found);
     QFile file(kIndexPage);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << kIndexPage.toStdString();
@@ -85,8 +86,9 @@ class KeywordSearchTest : public ::testing::Test {
     QUrl url = QUrl::fromLocalFile(kIndexPage);
     if (!query.isEmpty()) url.setQuery("q=" + QString::fromLatin1(QUrl::toPercentEncoding(query)), QUrl::StrictMode);
     profiles_.push_back(std::make_unique<QTemporaryDir>());
-    QStringList arguments = {"--headless", "--disable-gpu", "--no-first-run",
-                             "--user-data-dir=" + profiles_.back()->path(), "--dump-dom", url.toString()};
+    QStringList arguments = {"--headless",     "--disable-gpu",
+                             "--no-first-run", "--user-data-dir=" + profiles_.back()->path(),
+                             "--dump-dom",     url.toString()};
     if (::geteuid() == 0) arguments.prepend("--no-sandbox");
     auto process = std::make_unique<QProcess>();
     process->start(browser_, arguments);
@@ -115,7 +117,8 @@ TEST_F(KeywordSearchTest, ShowsTheEntriesHoldingEveryWordOfTheQueryAndCountsThem
       {"", QString::fromUtf8("簡易保存(E)"), ""},
       {"ftps", "FTPS", QString::fromUtf8("FTP設定")},
       {"CTRL+E", QString::fromUtf8("簡易保存(E)"), QString::fromUtf8("簡易保存した物を開く(F)")}, // letter case, a "+"
-      {QString::fromUtf8("簡易保存 ctrl+q"), QString::fromUtf8("簡易保存した物を開く(F)"), QString::fromUtf8("簡易保存(E)")},
+      {QString::fromUtf8("簡易保存 ctrl+q"), QString::fromUtf8("簡易保存した物を開く(F)"),
+       QString::fromUtf8("簡易保存(E)")},
       {QString::fromUtf8("どこにもない言葉"), "", QString::fromUtf8("簡易保存(E)")},
   };
   std::vector<std::unique_ptr<QProcess>> runs;
@@ -125,8 +128,8 @@ TEST_F(KeywordSearchTest, ShowsTheEntriesHoldingEveryWordOfTheQueryAndCountsThem
     const Case& c = cases[i];
     SCOPED_TRACE("query \"" + c.query.toStdString() + "\"");
     const SearchResult result = Wait(*runs[i]);
-    ASSERT_EQ(result.entries.size(), shipped_.size()) << "the browser printed no index: "
-                                                      << runs[i]->readAllStandardError().left(2000).toStdString();
+    ASSERT_EQ(result.entries.size(), shipped_.size())
+        << "the browser printed no index: " << runs[i]->readAllStandardError().left(2000).toStdString();
     int shown = 0;
     for (std::size_t k = 0; k < shipped_.size(); ++k) {
       EXPECT_EQ(result.entries[k].shown, Matches(shipped_[k].text, c.query)) << shipped_[k].text.toStdString();
@@ -134,8 +137,8 @@ TEST_F(KeywordSearchTest, ShowsTheEntriesHoldingEveryWordOfTheQueryAndCountsThem
     }
     EXPECT_EQ(result.count, QString::number(shown) + QString::fromUtf8(" 件"));
     const auto named = [&](const QString& name) {
-      const auto found = std::find_if(result.entries.begin(), result.entries.end(),
-                                      [&](const Entry& e) { return e.name == name; });
+      const auto found =
+          std::find_if(result.entries.begin(), result.entries.end(), [&](const Entry& e) { return e.name == name; });
       EXPECT_NE(found, result.entries.end()) << "no entry " << name.toStdString();
       return found == result.entries.end() ? Entry{} : *found;
     };

@@ -24,7 +24,7 @@ TEST(ProjectKind, TheFourthLineNamesTheType) {
       {{"#File Version", "3", "#地図版", "2"}, "地図版"},
       {{"#File Version", "3", "#1ステージ", "3"}, "暗号化されています。"},
       {{"#File Version", "3", "#1ステージ"}, "暗号化されています。"}, // three lines
-      {{"#File Version", "3", "x", " 1"}, "暗号化されています。"},     // not exactly the number
+      {{"#File Version", "3", "x", " 1"}, "暗号化されています。"},    // not exactly the number
       {{}, "暗号化されています。"},
       {{"\x17LOCKED\x01\x02"}, "暗号化されています。"},
   };
@@ -41,8 +41,7 @@ class QuickSaveFolderTest : public ::testing::Test {
 
 TEST_F(QuickSaveFolderTest, ListsProjectsOfBothExactCasesFoldersAndHiddenOnesSorted) {
   std::filesystem::create_directories(Folder() + "world.zpp"); // a folder is listed too
-  for (const char* name : {"b.zpp", "A.ZPP", ".zpp", ".hidden.zpp", "c.Zpp", "d.zpp.bak", "e.htm", "zpp"})
-    Touch(name);
+  for (const char* name : {"b.zpp", "A.ZPP", ".zpp", ".hidden.zpp", "c.Zpp", "d.zpp.bak", "e.htm", "zpp"}) Touch(name);
   std::vector<std::pair<std::string, std::string>> listed;
   for (const QuickSaveEntry& entry : ListQuickSaves(Folder())) listed.emplace_back(entry.name, entry.fileName);
   const std::vector<std::pair<std::string, std::string>> expected = {

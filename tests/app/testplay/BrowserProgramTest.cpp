@@ -44,8 +44,8 @@ TEST(ChromiumArgumentsTest, PipeProfileGeometryAndTheAppPage) {
   const auto arguments = ChromiumArguments({"/tmp/prof ile", "file:///x/test%20play.htm", false, false});
   for (const char* expected :
        {"--remote-debugging-pipe", "--user-data-dir=/tmp/prof ile", "--no-first-run", "--no-default-browser-check",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-        "--window-position=10,10", "--window-size=731,511", "--app=file:///x/test%20play.htm"})
+        "--disable-background-networking", "--disable-component-update", "--disable-sync", "--window-position=10,10",
+        "--window-size=731,511", "--app=file:///x/test%20play.htm"})
     EXPECT_TRUE(Has(arguments, expected)) << expected;
   for (const auto& argument : arguments) {
     EXPECT_EQ(argument.find("--remote-debugging-port"), std::string::npos) << "no port may be opened";

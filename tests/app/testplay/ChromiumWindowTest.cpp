@@ -31,7 +31,8 @@ class RecordingEvents : public BrowserEvents {
 };
 
 std::string GamePage(const std::string& title) {
-  return "<html><head><title>" + title + "</title></head><body><img src=\"pattern.gif\"><img src=\"missing.gif\">"
+  return "<html><head><title>" + title +
+         "</title></head><body><img src=\"pattern.gif\"><img src=\"missing.gif\">"
          "</body></html>";
 }
 
@@ -73,8 +74,9 @@ class ChromiumWindowTest : public ChromiumWindowFixture {
     const auto found = FindBrowserProgram(qEnvironmentVariable("PATH").toStdString(), [](const std::string& path) {
       return QFileInfo(QString::fromStdString(path)).isExecutable();
     });
-    if (!found) GTEST_SKIP() << "No Chromium on PATH (looked for chromium, chromium-browser, google-chrome); "
-                                "scripts/deps installs it.";
+    if (!found)
+      GTEST_SKIP() << "No Chromium on PATH (looked for chromium, chromium-browser, google-chrome); "
+                      "scripts/deps installs it.";
     Make(QString::fromStdString(*found));
     page = pages.file("テスト play.htm"); // a blank and Japanese in the path
     pages.Write("テスト play.htm", GamePage("First"));

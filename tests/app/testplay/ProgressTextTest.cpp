@@ -13,9 +13,14 @@ TEST(ProgressTextTest, ShareOfTheMaximumRoundedDown) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 5, "0%"},   {1, 3, "33%"},  {2, 3, "66%"}, {5, 5, "100%"},
-      {999, 1000, "99%"}, {7, 5, "100%"}, // beyond the maximum counts as complete
-      {LLONG_MAX / 2, LLONG_MAX, "49%"}, {LLONG_MAX, LLONG_MAX, "100%"},
+      {0, 5, "0%"},
+      {1, 3, "33%"},
+      {2, 3, "66%"},
+      {5, 5, "100%"},
+      {999, 1000, "99%"},
+      {7, 5, "100%"}, // beyond the maximum counts as complete
+      {LLONG_MAX / 2, LLONG_MAX, "49%"},
+      {LLONG_MAX, LLONG_MAX, "100%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.progress) + "/" + std::to_string(c.maximum));

@@ -9,8 +9,8 @@
 #include "editor/edit/MapEditCommands.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapTestSupport.h"
-#include "formats/HtmlWriter.h"
 #include "editor/map/MapView.h"
+#include "formats/HtmlWriter.h"
 #include "formats/PageTemplate.h"
 #include "tools/console/ScriptConsole.h"
 
@@ -173,7 +173,8 @@ TEST_F(TestPlayCommandsTest, EndingTestPlayAndTheImageConverter) {
   EXPECT_EQ(browser.calls.back(), "quit");
   config->Write(keys::kTestMode, kDesktopBrowserMode);
   Trigger(Command::E3);
-  EXPECT_EQ(dialogs.notices, std::vector<std::string>{"オートメーション時でしか終了出来ません。\r\n手動で閉じてください。"});
+  EXPECT_EQ(dialogs.notices,
+            std::vector<std::string>{"オートメーション時でしか終了出来ません。\r\n手動で閉じてください。"});
 
   dialogs.notices.clear();
   commands->SetConverterProgram("/bin/true");
@@ -191,9 +192,10 @@ class TestPlayBrowserTest : public TestPlayCommandsTest {
  protected:
   TestPlayBrowserTest() : oldPath_(qgetenv("PATH")), oldTemp_(qgetenv("TMPDIR")) {
     // Marks its profile, then waits for the command that closes it.
-    programs.Write("chromium", "#!/bin/sh\n"
-                               "for a; do case $a in --user-data-dir=*) echo '{}' >\"${a#*=}/Local State\";; esac; done\n"
-                               "grep -qz Browser.close <&3\n");
+    programs.Write("chromium",
+                   "#!/bin/sh\n"
+                   "for a; do case $a in --user-data-dir=*) echo '{}' >\"${a#*=}/Local State\";; esac; done\n"
+                   "grep -qz Browser.close <&3\n");
     std::filesystem::permissions(programs.file("chromium"), std::filesystem::perms::owner_all);
     qputenv("PATH", QByteArray::fromStdString(programs.dir()) + ":" + oldPath_);
     qputenv("TMPDIR", QByteArray::fromStdString(temp.dir()));

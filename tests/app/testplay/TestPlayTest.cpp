@@ -21,7 +21,7 @@ class RecordingHost : public TestPlayHost {
   bool startsPrograms = true;
 
   int blanksTyped = 0;
-  std::map<std::string, std::string> files;  // path -> "x,y" of the start override or "-"
+  std::map<std::string, std::string> files; // path -> "x,y" of the start override or "-"
   std::vector<std::string> opened, started, log, statuses, notices;
   int minimised = 0, restored = 0;
 
@@ -217,7 +217,8 @@ TEST_F(TestPlayTest, EndingTestPlayOnlyClosesTheDrivenWindow) {
     host.settings.mode = mode;
     play.E3Click();
   }
-  EXPECT_EQ(host.notices, std::vector<std::string>(2, "オートメーション時でしか終了出来ません。\r\n手動で閉じてください。"));
+  EXPECT_EQ(host.notices,
+            std::vector<std::string>(2, "オートメーション時でしか終了出来ません。\r\n手動で閉じてください。"));
   EXPECT_EQ(std::count(browser.calls.begin(), browser.calls.end(), "quit"), 1);
 }
 

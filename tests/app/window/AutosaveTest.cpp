@@ -226,7 +226,8 @@ TEST_F(AutosaveTest, LeftWorkIsOfferedWithItsNameAndTime) {
   window->autosave().OfferRecovery();
   Settle();
   ASSERT_EQ(dialogs.questions.size(), 1u);
-  EXPECT_TRUE(std::regex_search(dialogs.questions[0].text, std::regex("\\r\\n\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d$")))
+  EXPECT_TRUE(
+      std::regex_search(dialogs.questions[0].text, std::regex("\\r\\n\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d$")))
       << "the time it was written";
   EXPECT_EQ(Doc().stages, work.stages);
   EXPECT_EQ(Doc().bookmarks, work.bookmarks);

@@ -186,15 +186,18 @@ TEST_F(FileCommandsTest, EveryCompletedReadOfAFileLeavesTheDocumentUnmodified) {
     const char* what;
     std::function<void()> read;
   } cases[] = {
-      {"project", [&] {
+      {"project",
+       [&] {
          files.opens.push_back(FileChoice{home.file("game.zpp"), 0});
          w.commands().action(Command::Open)->trigger();
        }},
-      {"stage file", [&] {
+      {"stage file",
+       [&] {
          files.opens.push_back(FileChoice{home.file("stage.cmd"), 1});
          w.commands().action(Command::Open)->trigger();
        }},
-      {"page", [&] {
+      {"page",
+       [&] {
          files.opens.push_back(FileChoice{home.file("html/page.htm"), 0});
          w.commands().action(Command::LoadHtmlFile)->trigger();
        }},
@@ -206,7 +209,8 @@ TEST_F(FileCommandsTest, EveryCompletedReadOfAFileLeavesTheDocumentUnmodified) {
     dialogs.answers = {Answer::No};
     c.read();
     EXPECT_FALSE(w.document().modified()) << c.what;
-    EXPECT_EQ(w.windowTitle().toStdString().find("* "), std::string::npos) << c.what << ": " << w.windowTitle().toStdString();
+    EXPECT_EQ(w.windowTitle().toStdString().find("* "), std::string::npos)
+        << c.what << ": " << w.windowTitle().toStdString();
   }
 }
 

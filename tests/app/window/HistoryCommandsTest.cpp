@@ -35,7 +35,9 @@ class HistoryCommandsTest : public MainWindowFixture {
   static std::string Line(QListView& list, int row) {
     return list.model()->index(row, 0).data().toString().toStdString();
   }
-  static bool Greyed(QListView& list, int row) { return list.model()->index(row, 0).data(Qt::ForegroundRole).isValid(); }
+  static bool Greyed(QListView& list, int row) {
+    return list.model()->index(row, 0).data(Qt::ForegroundRole).isValid();
+  }
 };
 
 TEST_F(HistoryCommandsTest, EveryEditUndoesAndRedoesByName) {

@@ -35,7 +35,8 @@ TEST_F(StageCommandsTest, NewDocumentOfEachType) {
     bool stages2to4;
     bool worldMap;
     int selectorItems;
-  } cases[] = {{StageType::OneStage, false, false, 1}, {StageType::FourStage, true, false, 4},
+  } cases[] = {{StageType::OneStage, false, false, 1},
+               {StageType::FourStage, true, false, 4},
                {StageType::MapStage, true, true, 4}};
   for (const Case& c : cases) {
     MainWindow& w = Window();
@@ -84,7 +85,7 @@ TEST_F(StageCommandsTest, CancellingNewLeavesTheOpenDocumentAsItWas) {
   const std::string title = w.windowTitle().toStdString();
   ASSERT_EQ(title, "Zarno Tool++ - * game.zpp");
 
-  dialogs.answers = {Answer::No}; // keep the drawing unsaved
+  dialogs.answers = {Answer::No};                    // keep the drawing unsaved
   w.commands().action(Command::OneStage)->trigger(); // no pattern scripted: the chooser is cancelled
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0].text, "「" + home.file("game.zpp") + "」\r\nは変更されています。\r\n保存しますか？");

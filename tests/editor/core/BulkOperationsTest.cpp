@@ -64,8 +64,8 @@ TEST(RatioText, IsTheShortestFormWithFifteenDigits) {
   const struct {
     int count;
     const char* text;
-  } cases[] = {{1, "0.0185185185185185"}, {2, "0.037037037037037"}, {54, "1"}, {27, "0.5"},
-               {5400, "100"},             {0, "0"},                  {5399, "99.9814814814815"}};
+  } cases[] = {{1, "0.0185185185185185"}, {2, "0.037037037037037"}, {54, "1"}, {27, "0.5"}, {5400, "100"}, {0, "0"},
+               {5399, "99.9814814814815"}};
   for (const auto& c : cases) EXPECT_EQ(RatioText(c.count), c.text) << c.count;
 }
 

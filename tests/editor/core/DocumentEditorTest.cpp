@@ -19,8 +19,7 @@ struct Cell {
 constexpr Cell kA{0, 1, 1}, kB{0, 2, 2}, kC{1, 1, 1};
 
 CellChange Change(Cell c, TileCode after) {
-  return {static_cast<std::uint8_t>(c.stage), static_cast<std::uint8_t>(c.x), static_cast<std::uint8_t>(c.y), 0,
-          after};
+  return {static_cast<std::uint8_t>(c.stage), static_cast<std::uint8_t>(c.x), static_cast<std::uint8_t>(c.y), 0, after};
 }
 
 DocumentEdit Edit(std::string name, std::vector<CellChange> cells) { return {std::move(name), std::move(cells), {}}; }
@@ -106,8 +105,9 @@ TEST_F(DocumentEditorTest, AnAlgorithmsWritesBecomeOneStep) {
   doc.currentStage = 2;
   for (int x = 0; x < 10; ++x) doc.stages[2].at(x, 5) = 1; // a wall across the fill
   const StageGrid before = doc.stages[2];
-  const std::size_t changed =
-      editor.Record("塗りつぶし", [](StageDocument& d) { zt::FloodFill(d, {0, 0}, 4, std::nullopt); });
+  const std::size_t changed = editor.Record("塗りつぶし", [](StageDocument& d) {
+    zt::FloodFill(d, {0, 0}, 4, std::nullopt);
+  });
   EXPECT_GT(changed, 0u);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].cells.size(), changed);
@@ -133,8 +133,7 @@ TEST_F(DocumentEditorTest, AStrokeIsOneStepAndUndoesToItsFirstValues) {
   editor.Apply(Edit("ペン", {Change(kC, 5)}));
   ASSERT_EQ(editor.history().steps().size(), 2u);
   // A cell drawn over again within the stroke is held once.
-  EXPECT_EQ(editor.history().steps()[0].cells,
-            (std::vector<CellChange>{{0, 1, 1, 8, 6}, {0, 2, 2, 0, 5}}));
+  EXPECT_EQ(editor.history().steps()[0].cells, (std::vector<CellChange>{{0, 1, 1, 8, 6}, {0, 2, 2, 0, 5}}));
   editor.Undo();
   editor.Undo();
   EXPECT_EQ(At(kA), 8);
@@ -194,9 +193,8 @@ TEST_F(DocumentEditorTest, StrokesStayApartAfterTheirNumbersWrapAround) {
 }
 
 TEST_F(DocumentEditorTest, CellsOutsideTheGridsAreLeftOut) {
-  editor.Apply({"ペン",
-                {{4, 1, 1, 0, 5}, {0, 180, 1, 0, 5}, {0, 1, 30, 0, 5}, Change(kA, 5)},
-                {{15, 0, 0, 3}, {0, 9, 0, 3}}});
+  editor.Apply(
+      {"ペン", {{4, 1, 1, 0, 5}, {0, 180, 1, 0, 5}, {0, 1, 30, 0, 5}, Change(kA, 5)}, {{15, 0, 0, 3}, {0, 9, 0, 3}}});
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].cells, (std::vector<CellChange>{{0, 1, 1, 0, 5}}));
   EXPECT_TRUE(heard[0].world.empty());
@@ -205,7 +203,9 @@ TEST_F(DocumentEditorTest, CellsOutsideTheGridsAreLeftOut) {
 TEST_F(DocumentEditorTest, AnEditThatChangesNothingMarksOnlyWhenItsRuleSays) {
   for (const MarkRule rule : {MarkRule::WhenChanged, MarkRule::Always}) {
     doc.SetModified(false);
-    EXPECT_EQ(editor.Record("貼り付け", [](StageDocument&) {}, rule), 0u);
+    EXPECT_EQ(editor.Record(
+                  "貼り付け", [](StageDocument&) {}, rule),
+              0u);
     EXPECT_EQ(doc.modified(), rule == MarkRule::Always);
     EXPECT_TRUE(heard.empty());
     EXPECT_FALSE(editor.history().CanUndo());

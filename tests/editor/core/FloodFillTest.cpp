@@ -66,9 +66,9 @@ class RestrictedFill : public FloodFillTest {
  protected:
   RestrictedFill() {
     std::vector<CellPos> open;
-    for (int x = 2; x <= 12; ++x) open.push_back({x, 2});  // top arm, leaves at column 10
-    for (int y = 2; y <= 6; ++y) open.push_back({12, y});  // outside, going down
-    for (int x = 4; x <= 12; ++x) open.push_back({x, 6});  // lower arm, comes back in
+    for (int x = 2; x <= 12; ++x) open.push_back({x, 2}); // top arm, leaves at column 10
+    for (int y = 2; y <= 6; ++y) open.push_back({12, y}); // outside, going down
+    for (int x = 4; x <= 12; ++x) open.push_back({x, 6}); // lower arm, comes back in
     Open(open);
   }
   const CellRect visible{0, 0, 10, 10}; // columns 0..9, rows 0..9

@@ -56,25 +56,25 @@ class MazeTest : public ::testing::Test {
 
 TEST_F(MazeTest, FollowsThePillarMethodDrawForDraw) {
   doc.stages[0].Fill(kCoin);
-  random.answers = {0, 0,    // first column, row 0: below
-                    0, 1,    // row 1: above is taken by the wall below row 0 ...
-                    1, 0,    // ... so it draws again: right
-                    1,       // pillar (1, 0): right
-                    0, 0,    // pillar (2, 0): below
-                    0, 1,    // pillar (1, 1): above
-                    2};      // pillar (2, 1): right
+  random.answers = {0, 0, // first column, row 0: below
+                    0, 1, // row 1: above is taken by the wall below row 0 ...
+                    1, 0, // ... so it draws again: right
+                    1,    // pillar (1, 0): right
+                    0, 0, // pillar (2, 0): below
+                    0, 1, // pillar (1, 1): above
+                    2};   // pillar (2, 1): right
   EXPECT_TRUE(BuildMaze(doc, {20, 3, 29, 10}, kWall, random.Source()));
   EXPECT_EQ(Picture(doc, {19, 2, 30, 11}), (std::vector<std::string>{
-                                                "ooooooooooo",
-                                                "o#########o",
-                                                "o#.......#o",
-                                                "o#.#.###.#o",
-                                                "o#.#.#.#.#o",
-                                                "o#.###.###o",
-                                                "o#.......#o",
-                                                "o#########o",
-                                                "ooooooooooo",
-                                            }));
+                                               "ooooooooooo",
+                                               "o#########o",
+                                               "o#.......#o",
+                                               "o#.#.###.#o",
+                                               "o#.#.#.#.#o",
+                                               "o#.###.###o",
+                                               "o#.......#o",
+                                               "o#########o",
+                                               "ooooooooooo",
+                                           }));
   EXPECT_EQ(random.ranges, (std::vector<int>{2, 2, 2, 2, 2, 2, 3, 3, 2, 3, 2, 3}));
   EXPECT_FALSE(doc.modified()) << "the caller decides";
 }
@@ -105,13 +105,13 @@ TEST_F(MazeTest, AnEvenBlockGainsAFrameColumnAndRowThatAreNotEmptiedFirst) {
   EXPECT_EQ(emptied.size(), 24u) << "the 6 x 4 block only";
   for (const CellPos cell : emptied) EXPECT_TRUE(cell.x < 36 && cell.y < 14) << cell.x << "," << cell.y;
   EXPECT_EQ(Picture(doc, {30, 10, 38, 16}), (std::vector<std::string>{
-                                                 "#######o",
-                                                 "#.....#o",
-                                                 "#.#####o",
-                                                 "#.....#o",
-                                                 "#######o",
-                                                 "oooooooo",
-                                             }));
+                                                "#######o",
+                                                "#.....#o",
+                                                "#.#####o",
+                                                "#.....#o",
+                                                "#######o",
+                                                "oooooooo",
+                                            }));
 }
 
 TEST_F(MazeTest, WithTheEmptyTileEveryFirstDrawSucceedsAndTheBlockEndsEmpty) {
@@ -149,8 +149,8 @@ TEST_F(MazeTest, NarrowBlocksGetTheirFrameAndNothingOutsideIt) {
 }
 
 TEST_F(MazeTest, ATargetBeyondTheStageIsTakenAndDrawnAgain) {
-  random.answers = {1, 0, // first column: right
-                    1,    // pillar (179, 2): right, beyond the stage ...
+  random.answers = {1, 0,  // first column: right
+                    1,     // pillar (179, 2): right, beyond the stage ...
                     0, 0}; // ... so below
   BuildMaze(doc, {175, 0, 182, 5}, kWall, random.Source());
   EXPECT_EQ(doc.GetCell(179, 3), kWall);

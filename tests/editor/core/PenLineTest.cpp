@@ -46,8 +46,8 @@ TEST(PenLine, LongLinesHaveNoGaps) {
     EXPECT_LE(std::abs(cell.y - last.y), 1);
     EXPECT_NE(cell, last);
     // Distance from the ideal line, in cells, times the line's length.
-    const long cross = static_cast<long>(to.x - from.x) * (cell.y - from.y) -
-                       static_cast<long>(to.y - from.y) * (cell.x - from.x);
+    const long cross =
+        static_cast<long>(to.x - from.x) * (cell.y - from.y) - static_cast<long>(to.y - from.y) * (cell.x - from.x);
     EXPECT_LE(std::abs(cross), (to.x - from.x) / 2 + 1) << cell.x << "," << cell.y;
     last = cell;
   }

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 16-pixel chips, 640 pixels wide: the end corner 31 is clamped to 640 div 32
         DragCase{"mini clamping by 32-pixel units", {2, 1}, {{30, 3}}, 640, 480, CellRect{2, 1, 20, 4}},
         DragCase{"a pointer left of and above the view", {3, 3}, {{-2, -3}}, 640, 480, CellRect{0, 0, 3, 3}}),
-                         test::NameFromWhat());
+    test::NameFromWhat());
 
 TEST(RectangleDrag, MoveReportsOnlyANewEndCorner) {
   RectangleDrag drag;

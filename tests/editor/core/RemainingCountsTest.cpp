@@ -9,11 +9,11 @@
 namespace zt {
 namespace {
 
-constexpr TileCode kTurtle = 2;   // "B", enemy
-constexpr TileCode kPlatform = 11; // "K", obstacle
+constexpr TileCode kTurtle = 2;     // "B", enemy
+constexpr TileCode kPlatform = 11;  // "K", obstacle
 constexpr TileCode kCoinBlock = 37; // "k", item
-constexpr TileCode kBoss = 19;    // "S"
-constexpr TileCode kOneUp = 51;   // "y", counts nowhere
+constexpr TileCode kBoss = 19;      // "S"
+constexpr TileCode kOneUp = 51;     // "y", counts nowhere
 
 TEST(RemainingCounts, AnEmptyStageHasEveryLimitLeft) {
   const StageDocument doc;

@@ -69,9 +69,8 @@ TEST_F(BulkMapCommandsTest, TheShareIsGivenInItsShortestForm) {
     int coins;
     CellPos clicked;
     const char* notice;
-  } cases[] = {{1, {0, 0}, "全体の0.0185185185185185%です。"},
-               {54, {0, 0}, "全体の1%です。"},
-               {0, {5, 5}, "全体の100%です。"}};
+  } cases[] = {
+      {1, {0, 0}, "全体の0.0185185185185185%です。"}, {54, {0, 0}, "全体の1%です。"}, {0, {5, 5}, "全体の100%です。"}};
   for (const auto& c : cases) {
     doc.stages[0].Fill(0);
     for (int i = 0; i < c.coins; ++i) doc.SetCell(i / 30, i % 30, kCoin);
@@ -208,7 +207,8 @@ TEST_F(WarpTest, ATileThatIsNoPipeIsNamed) {
   const struct {
     TileCode code;
     const char* notice;
-  } cases[] = {{46, "「t」は土管ではありません"}, {kOneUp, "「y」は土管ではありません"}, {0, "「.」は土管ではありません"}};
+  } cases[] = {
+      {46, "「t」は土管ではありません"}, {kOneUp, "「y」は土管ではありません"}, {0, "「.」は土管ではありません"}};
   for (const auto& c : cases) {
     doc.SetCell(5, 5, c.code);
     dialogs.notices.clear();

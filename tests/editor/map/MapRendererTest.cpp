@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TileCase{"block stretched to half", true, 2, 1, 28, 4, 3, {32, 32, 16, 16}, {32, 64}},
                       TileCase{"boss in row 0 cut at the top", false, 0, 0, 19, 4, 0, {128, -32, 64, 64}, {192, 576}},
                       TileCase{"water plant right and down", false, 0, 0, 25, 1, 1, {32, 32, 64, 64}, {192, 224}}),
-                         test::NameFromWhat());
+    test::NameFromWhat());
 
 TEST(MapRenderer, APlatformAnchoredLeftOfTheViewIsNotDrawn) {
   MapFixture map;
@@ -159,14 +159,14 @@ TEST_P(TileText, IsWrittenWhereAndWhenSwitchedOn) {
   EXPECT_LE(rows.back(), c.lastRow) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TileText,
-    ::testing::Values(TextCase{"mark 15 pixels down", false, false, true, 2, 15, 31},
-                      TextCase{"marks switched off", false, false, false, 2, -1, -1},
-                      TextCase{"a tile without a mark", false, false, true, 3, -1, -1},
-                      TextCase{"map character at the top", false, true, false, 27, 0, 14},
-                      TextCase{"no characters with mini chips", true, true, false, 27, -1, -1},
-                      TextCase{"small mark at the top with mini chips", true, false, true, 37, 0, 10}),
+INSTANTIATE_TEST_SUITE_P(Cases, TileText,
+                         ::testing::Values(TextCase{"mark 15 pixels down", false, false, true, 2, 15, 31},
+                                           TextCase{"marks switched off", false, false, false, 2, -1, -1},
+                                           TextCase{"a tile without a mark", false, false, true, 3, -1, -1},
+                                           TextCase{"map character at the top", false, true, false, 27, 0, 14},
+                                           TextCase{"no characters with mini chips", true, true, false, 27, -1, -1},
+                                           TextCase{"small mark at the top with mini chips", true, false, true, 37, 0,
+                                                    10}),
                          test::NameFromWhat());
 
 TEST(MapRenderer, TheTextTakesTheFontColour) {

@@ -30,8 +30,8 @@ std::string Row(int column, char c) {
 class RenderCommand : public ::testing::Test {
  protected:
   RenderCommand() {
-    dir.Write("four.htm", Tag("scroll_mode_s", "1") + Tag("filename_pattern", "pat.bmp") +
-                              Tag("backcolor_red", "10") + Tag("backcolor_green", "20") + Tag("backcolor_blue", "30") +
+    dir.Write("four.htm", Tag("scroll_mode_s", "1") + Tag("filename_pattern", "pat.bmp") + Tag("backcolor_red", "10") +
+                              Tag("backcolor_green", "20") + Tag("backcolor_blue", "30") +
                               Tag("backcolor_red_s", "40") + Tag("backcolor_green_s", "50") +
                               Tag("backcolor_blue_s", "60") + Tag("map0-2", Row(3, 'a')) +
                               Tag("map2-29", Row(59, 'b')) + Tag("map0-6", Row(8, 'B')) + Tag("map0-4-s", Row(2, 'N')));
@@ -129,11 +129,11 @@ TEST_F(RenderCommand, ReportsBadUsageAndFailures) {
     const char* words;
     int exitCode;
   } cases[] = {
-      {"render four.htm", 2},                          // no --out
-      {"render --out x.png", 2},                       // no file
+      {"render four.htm", 2},    // no --out
+      {"render --out x.png", 2}, // no file
       {"render four.htm --out x.png --stage 5", 2},
       {"render four.htm --out x.png --stage two", 2},
-      {"render one.htm --out x.png --stage 2", 1},     // a one-stage page
+      {"render one.htm --out x.png --stage 2", 1}, // a one-stage page
       {"render missing.htm --out x.png", 1},
       {"render four.htm --out x.png --pattern nope.gif", 1},
       {"render four.htm --out no/such/folder/x.png", 1},

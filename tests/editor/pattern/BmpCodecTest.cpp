@@ -18,8 +18,8 @@ TEST(BmpDecoder, DecodesTrueColourAndPalettePicturesExactly) {
     std::int64_t dataSize;
   };
   const Case cases[] = {
-      {"true colour", picture, 12 * 5},                                       // 9 bytes a row, padded to 12
-      {"palette", picture.convertToFormat(QImage::Format_Indexed8), 4 * 5},   // 3 bytes a row, padded to 4
+      {"true colour", picture, 12 * 5},                                     // 9 bytes a row, padded to 12
+      {"palette", picture.convertToFormat(QImage::Format_Indexed8), 4 * 5}, // 3 bytes a row, padded to 4
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -74,7 +74,7 @@ TEST(ImageFileType, IsTakenFromTheFirstBytes) {
     std::string bytes;
     ImageFileType type;
   } cases[] = {
-      {"GIF87a....", ImageFileType::Gif}, {"GIF89a....", ImageFileType::Gif}, {"GIF88a....", ImageFileType::Other},
+      {"GIF87a....", ImageFileType::Gif}, {"GIF89a....", ImageFileType::Gif},    {"GIF88a....", ImageFileType::Other},
       {"BM......", ImageFileType::Bmp},   {"\x89PNG\r\n", ImageFileType::Other}, {"B", ImageFileType::Other},
       {"", ImageFileType::Other},
   };

@@ -8,7 +8,8 @@ namespace zt::test {
 namespace {
 
 int Append(GifFileType* gif, const GifByteType* data, int length) {
-  static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+  static_cast<std::string*>(gif->UserData)
+      ->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
   return length;
 }
 
@@ -35,7 +36,8 @@ std::string BuildGif(const GifSpec& spec) {
   ColorMapObject* map = GifMakeMapObject(static_cast<int>(spec.palette.size()), nullptr);
   if (!gif || !map) throw std::runtime_error("giflib could not start a file");
   for (std::size_t i = 0; i < spec.palette.size(); ++i)
-    map->Colors[i] = {static_cast<GifByteType>(qRed(spec.palette[i])), static_cast<GifByteType>(qGreen(spec.palette[i])),
+    map->Colors[i] = {static_cast<GifByteType>(qRed(spec.palette[i])),
+                      static_cast<GifByteType>(qGreen(spec.palette[i])),
                       static_cast<GifByteType>(qBlue(spec.palette[i]))};
   EGifSetGifVersion(gif, true);
   bool ok = EGifPutScreenDesc(gif, spec.canvasWidth, spec.canvasHeight, 8, spec.backgroundIndex, map) == GIF_OK;

@@ -12,8 +12,8 @@ namespace zt::test {
 
 struct GifSpec {
   int canvasWidth = 0, canvasHeight = 0;
-  std::vector<QRgb> palette;  // global palette; its size a power of two
-  int transparentIndex = -1;  // -1: no graphics control extension
+  std::vector<QRgb> palette; // global palette; its size a power of two
+  int transparentIndex = -1; // -1: no graphics control extension
   int backgroundIndex = 0;
   int left = 0, top = 0, width = 0, height = 0;
   bool interlaced = false;

@@ -120,8 +120,8 @@ TEST(GifDecoder, RefusesAFrameLargerThanAnyPattern) {
 
 TEST(GifDecoder, RefusesWhatIsNoGif) {
   const std::string valid = BuildGif(SmallSpec());
-  for (const std::string& bytes : {std::string(), std::string("GIF89a"), valid.substr(0, valid.size() / 2),
-                                   std::string("BM") + valid}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("GIF89a"), valid.substr(0, valid.size() / 2), std::string("BM") + valid}) {
     EXPECT_FALSE(DecodeGifBytes(bytes)) << bytes.size() << " bytes";
   }
   EXPECT_FALSE(DecodeGif("/nonexistent/pattern.gif"));

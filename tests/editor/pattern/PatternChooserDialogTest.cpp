@@ -178,7 +178,8 @@ TEST_F(PatternChooserTest, LeavingWithoutChoosingReturnsNothing) {
 }
 
 TEST_F(PatternChooserTest, OkAtOnceTakesThePreferredFile) {
-  const auto chosen = ChooseWhileShowing(dialog, folder.dir(), [this] { ok()->click(); }, "c.GIF");
+  const auto chosen = ChooseWhileShowing(
+      dialog, folder.dir(), [this] { ok()->click(); }, "c.GIF");
   EXPECT_EQ(chosen, folder.dir() + "c.GIF");
 }
 

@@ -18,7 +18,8 @@ const std::string kHtml = std::string(ZT_ASSETS_DIR) + "/html/";
 double DrawnShare(const PatternImage& pattern, const PatternCell& cell) {
   int drawn = 0;
   for (int y = cell.y; y < cell.y + cell.height; ++y)
-    for (int x = cell.x; x < cell.x + cell.width; ++x) drawn += pattern.raw().pixel(x, y) != pattern.transparentColour();
+    for (int x = cell.x; x < cell.x + cell.width; ++x)
+      drawn += pattern.raw().pixel(x, y) != pattern.transparentColour();
   return static_cast<double>(drawn) / (cell.width * cell.height);
 }
 

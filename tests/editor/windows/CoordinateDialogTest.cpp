@@ -1,7 +1,7 @@
 // The coordinate dialog: its boxes and the message on OK.
 
-#include "document/StageDocument.h"
 #include "editor/windows/CoordinateDialog.h"
+#include "document/StageDocument.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLabel>

@@ -43,10 +43,10 @@ TEST_F(OverviewWindowTest, EachCellShowsItsTilesOverviewColour) {
   };
   const Case cases[] = {
       {0, kWhite},
-      {52, qRgb(1, 1, 1)},    // the slippery floor: almost black, not white
-      {27, qRgb(0, 128, 0)},  // a block
-      {25, kWhite},           // water plants have no colour
-      {1, qRgb(255, 0, 0)},   // the player
+      {52, qRgb(1, 1, 1)},   // the slippery floor: almost black, not white
+      {27, qRgb(0, 128, 0)}, // a block
+      {25, kWhite},          // water plants have no colour
+      {1, qRgb(255, 0, 0)},  // the player
       {kUnknownTile, qRgb(58, 58, 58)},
   };
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) doc.SetCell(10 + i, 2 + i, cases[i].code);
@@ -155,10 +155,8 @@ TEST_F(OverviewWindowTest, APressCentresTheViewWithinTheStage) {
     QPoint origin;
   };
   const Case cases[] = {
-      {{200, 30}, {90, 10}},
-      {{0, 0}, {0, 0}},
-      {{10, 5}, {0, 0}},        // the left and top edges keep the view at the start
-      {{359, 30}, {161, 10}},   // the right edge keeps the view's right side at the stage's end
+      {{200, 30}, {90, 10}},  {{0, 0}, {0, 0}}, {{10, 5}, {0, 0}}, // the left and top edges keep the view at the start
+      {{359, 30}, {161, 10}}, // the right edge keeps the view's right side at the stage's end
       {{359, 59}, {161, 21}},
   };
   overview.show();

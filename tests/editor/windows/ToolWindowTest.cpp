@@ -112,12 +112,10 @@ TEST_F(ToolWindowTest, AClickSelectsTheTileOfItsSlotWithAnyButton) {
     int selected; // the tile selected afterwards; 7 = unchanged
   };
   const Case cases[] = {
-      {{5, 5}, Qt::LeftButton, 0},
-      {{165, 195}, Qt::LeftButton, 65},
-      {{40, 70}, Qt::RightButton, 21},
-      {{200, 200}, Qt::LeftButton, 7},   // the slot of code 66
-      {{300, 220}, Qt::LeftButton, 7},   // the last slot of the last row
-      {{320, 10}, Qt::LeftButton, 7},    // the strip right of the last column
+      {{5, 5}, Qt::LeftButton, 0},     {{165, 195}, Qt::LeftButton, 65},
+      {{40, 70}, Qt::RightButton, 21}, {{200, 200}, Qt::LeftButton, 7}, // the slot of code 66
+      {{300, 220}, Qt::LeftButton, 7},                                  // the last slot of the last row
+      {{320, 10}, Qt::LeftButton, 7},                                   // the strip right of the last column
   };
   for (const Case& c : cases) {
     map.view.SelectTile(7);

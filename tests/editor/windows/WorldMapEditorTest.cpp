@@ -1,12 +1,12 @@
 // The world map editor: pointer to cell, painting, picking, transparency
 // over the background picture and reloading the picture.
 
+#include "editor/windows/WorldMapEditor.h"
 #include "document/StageDocument.h"
 #include "editor/core/DocumentEditor.h"
 #include "editor/map/MapTestSupport.h"
 #include "editor/pattern/PatternImage.h"
 #include "editor/windows/PictureBox.h"
-#include "editor/windows/WorldMapEditor.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -67,10 +67,9 @@ TEST(WorldCellAt, MarginsBelongToTheFirstCellsAndNothingBeyondTheGrid) {
     std::optional<CellPos> cell;
   };
   const Case cases[] = {
-      {{5, 5}, CellPos{0, 0}},     {{16, 16}, CellPos{0, 0}},  {{47, 47}, CellPos{0, 0}},
-      {{48, 16}, CellPos{1, 0}},   {{16, 48}, CellPos{0, 1}},  {{495, 303}, CellPos{14, 8}},
-      {{496, 100}, std::nullopt},  {{100, 304}, std::nullopt}, {{500, 300}, std::nullopt},
-      {{-20, 5}, std::nullopt},    {{5, -20}, std::nullopt},
+      {{5, 5}, CellPos{0, 0}},    {{16, 16}, CellPos{0, 0}},    {{47, 47}, CellPos{0, 0}},  {{48, 16}, CellPos{1, 0}},
+      {{16, 48}, CellPos{0, 1}},  {{495, 303}, CellPos{14, 8}}, {{496, 100}, std::nullopt}, {{100, 304}, std::nullopt},
+      {{500, 300}, std::nullopt}, {{-20, 5}, std::nullopt},     {{5, -20}, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(WorldCellAt(c.at), c.cell) << c.at.x() << "," << c.at.y();
 }

@@ -28,7 +28,8 @@ class PageSession {
     QObject::connect(&pipe_, &DevToolsPipe::replied, [this](int id, const QJsonObject& result, const QString& error) {
       replies_[id] = {result, error};
     });
-    const auto arguments = ChromiumArguments({profile_.path().toStdString(), url.toStdString(), true, ::geteuid() == 0});
+    const auto arguments =
+        ChromiumArguments({profile_.path().toStdString(), url.toStdString(), true, ::geteuid() == 0});
     QStringList list;
     for (const std::string& argument : arguments) list << QString::fromStdString(argument);
     if (!pipe_.Start(program, list)) return false;
@@ -45,8 +46,8 @@ class PageSession {
 
   // The value of a script expression in the page, a promise's when it is one.
   QJsonValue Evaluate(const QString& expression) {
-    const QJsonObject reply = Call("Runtime.evaluate",
-                                   {{"expression", expression}, {"awaitPromise", true}, {"returnByValue", true}}, session_);
+    const QJsonObject reply = Call(
+        "Runtime.evaluate", {{"expression", expression}, {"awaitPromise", true}, {"returnByValue", true}}, session_);
     return reply["result"].toObject()["value"];
   }
 
@@ -84,7 +85,8 @@ TEST(BrowserReplay, EveryFrameInChromiumMatchesTheDesktopPlayer) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     const std::string log = folder.dir.Read(c.log);
     const QJsonValue result = page.Evaluate(
-        "window.zarnoPlayer.replay(" + QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromStdString(log)}).toJson(QJsonDocument::Compact)) +
+        "window.zarnoPlayer.replay(" +
+        QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromStdString(log)}).toJson(QJsonDocument::Compact)) +
         "[0])");
     ASSERT_TRUE(result.isObject()) << c.page << " " << c.log;
     const auto json = nlohmann::json::parse(QJsonDocument(result.toObject()).toJson().toStdString());
@@ -106,7 +108,8 @@ TEST(BrowserReplay, APageWithoutItsPicturesSaysWhatIsMissing) {
   QString missing;
   while (missing.count(".gif") < 4 && clock.elapsed() < 30000) {
     missing = page.Evaluate("(document.querySelector('canvas.zarno-player') || {getAttribute: () => ''})"
-                            ".getAttribute('data-missing') || ''").toString();
+                            ".getAttribute('data-missing') || ''")
+                  .toString();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
   }
   for (const char* picture : {"pattern.gif", "title.gif", "ending.gif", "gameover.gif"})

@@ -25,7 +25,8 @@ inline std::string Quote(const std::string& word) {
 
 // Standard output of a shell command run in `dir`.
 inline std::string Output(const TempDir& dir, const std::string& command) {
-  const std::string line = "cd " + Quote(dir.dir()) + " && env ASAN_OPTIONS=detect_leaks=0 " + command + " 2>>stderr.txt";
+  const std::string line =
+      "cd " + Quote(dir.dir()) + " && env ASAN_OPTIONS=detect_leaks=0 " + command + " 2>>stderr.txt";
   FILE* pipe = ::popen(line.c_str(), "r");
   std::string out;
   std::array<char, 4096> buffer{};
@@ -95,8 +96,9 @@ class WebReplayFolder {
     const auto check = nlohmann::json::parse(Output(dir, Quote(ZT_CLI) + " check game.htm --stage 1 --json"));
     dir.Write("clear.log", check["stages"][0]["route"].get<std::string>());
     dir.Write("lose.log", "1 R\n1 -\n300 R\n20 RJ\n100 R\n");
-    std::string warp = "<PARAM NAME=\"map0-28\" VALUE=\"A\">\n<PARAM NAME=\"map0-29\" VALUE=\"aau.aaaaaaaaaaau.aaaaaaa\">\n"
-                       "<PARAM NAME=\"dokan_mode\" VALUE=\"2\">\n<PARAM NAME=\"time_max\" VALUE=\"0\">\n";
+    std::string warp =
+        "<PARAM NAME=\"map0-28\" VALUE=\"A\">\n<PARAM NAME=\"map0-29\" VALUE=\"aau.aaaaaaaaaaau.aaaaaaa\">\n"
+        "<PARAM NAME=\"dokan_mode\" VALUE=\"2\">\n<PARAM NAME=\"time_max\" VALUE=\"0\">\n";
     dir.Write("warp-source.htm", warp);
     Output(dir, Quote(ZT_CLI) + " convert warp-source.htm warp.htm --player");
     dir.Write("warp.log", "9 R\n10 -\n1 D\n30 R\n");
@@ -106,7 +108,9 @@ class WebReplayFolder {
     std::string page;
     std::string log;
   };
-  static std::vector<Case> Cases() { return {{"game.htm", "clear.log"}, {"game.htm", "lose.log"}, {"warp.htm", "warp.log"}}; }
+  static std::vector<Case> Cases() {
+    return {{"game.htm", "clear.log"}, {"game.htm", "lose.log"}, {"warp.htm", "warp.log"}};
+  }
 
   TempDir dir;
 };

@@ -81,8 +81,7 @@ TEST_F(MapScriptHostTest, RoutinesAndWhatTheyReport) {
       {"ShowMessage(GetMapValue(5, 6, stage1))", "message:."},
       {"SetMapValue(0, 0, stage1, 'AB'); ShowMessage(GetMapValue(0, 0, stage1))", "message:0"}, // code 255
       {"SetMapValue(0, 0, stage1, ''); ShowMessage(GetMapValue(0, 0, stage1))", "message:0"},
-      {"ShowMessage(GetMapValue(180, 0, stage1) + GetMapValue(0, -1, stage1) + GetMapValue(0, 0, 4))",
-       "message:..."},
+      {"ShowMessage(GetMapValue(180, 0, stage1) + GetMapValue(0, -1, stage1) + GetMapValue(0, 0, 4))", "message:..."},
       {"stage1 := 2", "!読取専用オブジェクトには代入できません[stage1]"},
       {"stage := 2", "!読取専用オブジェクトには代入できません[stage]"},
   };
@@ -135,8 +134,7 @@ TEST_F(MapScriptHostTest, ARunIsOneStepOfTheEditHistoryEvenWhenItFails) {
     const char* report;
   } cases[] = {
       {"SetMapValue(1, 1, stage1, 'A'); SetMapValue(2, 2, stage3, 'B'); SetMapValue(1, 1, stage1, 'C')", ""},
-      {"var i: integer; begin SetMapValue(1, 1, stage1, 'A'); SetMapValue(2, 2, stage3, 'B'); i := 1 div 0 end",
-       "!"},
+      {"var i: integer; begin SetMapValue(1, 1, stage1, 'A'); SetMapValue(2, 2, stage3, 'B'); i := 1 div 0 end", "!"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

@@ -20,10 +20,7 @@ TEST(ProgramLauncherTest, ExitCodesWhenWaiting) {
     const char* script;
     std::int64_t result;
   } cases[] = {
-      {"exit 0", 0},
-      {"exit 3", 3},
-      {"exit 255", 255},
-      {"kill -TERM $$", 128 + 15}, // ended by a signal
+      {"exit 0", 0}, {"exit 3", 3}, {"exit 255", 255}, {"kill -TERM $$", 128 + 15}, // ended by a signal
   };
   for (const Case& c : cases) EXPECT_EQ(StartProgram("sh", {"-c", c.script}, true), c.result) << c.script;
 }

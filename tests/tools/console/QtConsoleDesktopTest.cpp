@@ -36,7 +36,7 @@ TEST(QtConsoleDesktopTest, MessageBoxButtonsAndAnswers) {
   struct Case {
     std::int64_t flags;
     std::vector<B::StandardButton> buttons; // as shown
-    B::StandardButton click;               // NoButton: the Return key
+    B::StandardButton click;                // NoButton: the Return key
     std::int64_t result;
   } cases[] = {
       {msgbox::Ok, {B::Ok}, B::Ok, msgbox::IdOk},

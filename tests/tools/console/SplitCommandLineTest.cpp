@@ -17,15 +17,15 @@ TEST(SplitCommandLineTest, WordsQuotesAndBackslashes) {
       {"a b\tc\nd", {"a", "b", "c", "d"}},
       {"  lead  and  trail  ", {"lead", "and", "trail"}},
       {"'a b' \"c d\"", {"a b", "c d"}},
-      {"'' \"\" x", {"", "", "x"}},                // quoted empty texts are words
-      {"pre'mid dle'post", {"premid dlepost"}},    // quoted parts join the word around them
-      {"'a \"b\" \\c'", {"a \"b\" \\c"}},          // nothing is special inside single quotes
+      {"'' \"\" x", {"", "", "x"}},                                   // quoted empty texts are words
+      {"pre'mid dle'post", {"premid dlepost"}},                       // quoted parts join the word around them
+      {"'a \"b\" \\c'", {"a \"b\" \\c"}},                             // nothing is special inside single quotes
       {"\"a 'b' \\\"c\\\" \\\\ \\$ \\x\"", {"a 'b' \"c\" \\ $ \\x"}}, // only $ ` \" \\ are escaped in double quotes
-      {"a\\ b c\\'d \\\"", {"a b", "c'd", "\""}},   // a backslash keeps the next character
-      {"a\\\nb", {"ab"}},                          // a backslash before a line feed joins the lines
+      {"a\\ b c\\'d \\\"", {"a b", "c'd", "\""}},                     // a backslash keeps the next character
+      {"a\\\nb", {"ab"}},                                             // a backslash before a line feed joins the lines
       {"\"a\\\nb\"", {"ab"}},
-      {"end\\", {"end\\"}},                        // a backslash at the very end stays
-      {"$HOME ~ *.ppa", {"$HOME", "~", "*.ppa"}},  // nothing is expanded
+      {"end\\", {"end\\"}},                       // a backslash at the very end stays
+      {"$HOME ~ *.ppa", {"$HOME", "~", "*.ppa"}}, // nothing is expanded
       {"日本 '語 です'", {"日本", "語 です"}},
   };
   for (const Case& c : cases) {

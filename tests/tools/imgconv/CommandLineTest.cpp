@@ -9,10 +9,18 @@ namespace {
 
 TEST(ParseColour, ThreeChannelsFrom0To255) {
   const std::pair<const char*, std::optional<QRgb>> cases[] = {
-      {"128,0,128", qRgb(128, 0, 128)}, {"0,0,0", qRgb(0, 0, 0)},     {"255,255,255", qRgb(255, 255, 255)},
-      {"1,22,3", qRgb(1, 22, 3)},       {"256,0,0", std::nullopt},   {"-1,0,0", std::nullopt},
-      {"1,2", std::nullopt},            {"1,2,3,4", std::nullopt},   {"1,,3", std::nullopt},
-      {"1, 2, 3", std::nullopt},        {"1,2,3x", std::nullopt},    {"", std::nullopt},
+      {"128,0,128", qRgb(128, 0, 128)},
+      {"0,0,0", qRgb(0, 0, 0)},
+      {"255,255,255", qRgb(255, 255, 255)},
+      {"1,22,3", qRgb(1, 22, 3)},
+      {"256,0,0", std::nullopt},
+      {"-1,0,0", std::nullopt},
+      {"1,2", std::nullopt},
+      {"1,2,3,4", std::nullopt},
+      {"1,,3", std::nullopt},
+      {"1, 2, 3", std::nullopt},
+      {"1,2,3x", std::nullopt},
+      {"", std::nullopt},
       {"red", std::nullopt},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseColour(text), expected) << text;

@@ -69,8 +69,8 @@ TEST(ConvertToGif, SeeThroughPixelsBecomeTheTransparentColour) {
   QImage picture(4, 2, QImage::Format_ARGB32);
   picture.fill(qRgba(10, 20, 30, 255));
   picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
-  picture.setPixel(1, 0, qRgba(90, 80, 70, 100));  // mostly see-through
-  picture.setPixel(2, 0, qRgba(90, 80, 70, 200));  // mostly solid
+  picture.setPixel(1, 0, qRgba(90, 80, 70, 100)); // mostly see-through
+  picture.setPixel(2, 0, qRgba(90, 80, 70, 200)); // mostly solid
 
   const GifConversion keyed = ConvertToGif(picture, kDefaultTransparent);
   ASSERT_TRUE(keyed.result);

@@ -108,9 +108,9 @@ TEST(BuiltinRoutine, PlatformRoutinesGoThroughTheHost) {
   EXPECT_EQ(RunScript(interpreter, host, "Print(IntToStr(Exec('prog', '', 1)))"), "-1");
   EXPECT_EQ(RunScript(interpreter, host, "Print(IntToStr(Shell('file.htm', '')))"), "42");
   EXPECT_EQ(RunScript(interpreter, host, "Sleep(25); ProcessMessages"), "");
-  EXPECT_EQ(host.events, (std::vector<std::string>{"InputBox:c,p,d", "InputBox:c,p,d", "MessageBox:t,c,36",
-                                                   "Exec:prog,a b,wait", "Exec:prog,,nowait", "Shell:file.htm,",
-                                                   "Sleep:25"}));
+  EXPECT_EQ(host.events,
+            (std::vector<std::string>{"InputBox:c,p,d", "InputBox:c,p,d", "MessageBox:t,c,36", "Exec:prog,a b,wait",
+                                      "Exec:prog,,nowait", "Shell:file.htm,", "Sleep:25"}));
 }
 
 TEST(BuiltinRoutine, ProcessMessagesRunsTheHook) {

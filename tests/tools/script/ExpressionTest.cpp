@@ -183,12 +183,9 @@ TEST(StringExpression, Values) {
 
 TEST(StringExpression, Errors) {
   const ExpressionCase cases[] = {
-      {"1", "!文法エラーです[1]"},
-      {"(1)", "!文法エラーです[1]"},
-      {"i", "!変数の型が違います[i]"},
-      {"Length('a')", "!関数の戻り値の型が違います[Length]"},
-      {"('a'", "!右括弧がありません"},
-      {"nothing", "!変数または関数は定義されていません[nothing]"},
+      {"1", "!文法エラーです[1]"},     {"(1)", "!文法エラーです[1]"},
+      {"i", "!変数の型が違います[i]"}, {"Length('a')", "!関数の戻り値の型が違います[Length]"},
+      {"('a'", "!右括弧がありません"}, {"nothing", "!変数または関数は定義されていません[nothing]"},
       {"'a' + ", "!文法エラーです[]"},
   };
   ExpectValues("s", cases);

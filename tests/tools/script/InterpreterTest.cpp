@@ -9,13 +9,14 @@ namespace zt::script::test {
 namespace {
 
 class InterpreterTest : public ::testing::Test {
-protected:
+ protected:
   InterpreterTest() { interpreter.SetDeclarePrototype(ScriptTestHost::Prototypes()); }
 
   std::string Run(const std::string& utf8Source) { return RunScript(interpreter, host, utf8Source); }
 
   // The UTF-8 message of the error `action` throws, or "" when it throws none.
-  template <typename Action> static std::string ErrorOf(Action action) {
+  template <typename Action>
+  static std::string ErrorOf(Action action) {
     try {
       action();
     } catch (const ScriptError& e) {
@@ -55,15 +56,15 @@ TEST_F(InterpreterTest, MalformedPrototypes) {
 }
 
 TEST_F(InterpreterTest, PrototypeIndexAndArguments) {
-  interpreter.SetDeclarePrototype({"procedure Hex;Index $10;", "  procedure NoIndex;  ", "",
-                                   "procedure Bad;Index x;", "procedure Pair(a, B: integer; c: string);Index 7;"});
+  interpreter.SetDeclarePrototype({"procedure Hex;Index $10;", "  procedure NoIndex;  ", "", "procedure Bad;Index x;",
+                                   "procedure Pair(a, B: integer; c: string);Index 7;"});
   EXPECT_EQ(Run("Hex; noindex; BAD; Pair(1, 2, 'x')"), "");
   EXPECT_EQ(host.events, (std::vector<std::string>{"HEX:16", "NOINDEX:0", "BAD:0", "PAIR:7"}));
 }
 
 TEST_F(InterpreterTest, HostErrorsEndTheRun) {
-  interpreter.SetDeclarePrototype(
-      {"procedure Fail(Code:Integer);Index 2;", "function Unknown:Integer;Index 9;", "procedure Print(Text:String);Index 1;"});
+  interpreter.SetDeclarePrototype({"procedure Fail(Code:Integer);Index 2;", "function Unknown:Integer;Index 9;",
+                                   "procedure Print(Text:String);Index 1;"});
   EXPECT_EQ(Run("Print('a'); Fail(3); Print('b')"), "a!ホストのエラー 3");
   EXPECT_EQ(Run("Print(IntToStr(Unknown))"), "!ホストのエラー -1");
   EXPECT_EQ(Run("Fail(0); Print('fine')"), "fine");
@@ -149,7 +150,8 @@ TEST_F(InterpreterTest, InterpretersRunSideBySide) {
   other.SetDeclarePrototype(ScriptTestHost::Prototypes());
   std::string otherResult;
   host.onProcessMessages = [&] {
-    if (otherResult.empty()) otherResult = RunScript(other, otherHost, "var x: integer; begin x := 7; Print(IntToStr(x)) end");
+    if (otherResult.empty())
+      otherResult = RunScript(other, otherHost, "var x: integer; begin x := 7; Print(IntToStr(x)) end");
   };
   EXPECT_EQ(Run("var x: integer; begin x := 1; Print(IntToStr(x)) end"), "1");
   EXPECT_EQ(otherResult, "7");

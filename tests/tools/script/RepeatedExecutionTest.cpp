@@ -18,8 +18,7 @@ TEST(RepeatedExecution, EveryRoundGivesTheResultOfReadingTheTextAgain) {
   const ScriptCase cases[] = {
       // Calls run again in the same order, arguments evaluated anew.
       {"var i: integer; begin for i := 1 to 3 do Print(IntToStr(Counter + Counter * 10)) end", "21|43|65"},
-      {"var i: integer; begin for i := 1 to 3 do Print(Copy('abcdef', i, Length(IntToStr(i * 50)))) end",
-       "ab|bcd|cde"},
+      {"var i: integer; begin for i := 1 to 3 do Print(Copy('abcdef', i, Length(IntToStr(i * 50)))) end", "ab|bcd|cde"},
       {"var i: integer; begin for i := 1 to 2 do Print(Echo('n' + IntToStr(i), i * 2)) end",
        "ECHO:S=n1/N=2|ECHO:S=n2/N=4"},
       // Conditions, and expressions typed by their first token.
@@ -63,11 +62,11 @@ TEST(RepeatedExecution, AnErrorOfALaterRoundComesAfterTheOutputOfTheEarlierOnes)
        "1|2!文法エラーです[]"},
       {"var i: integer; s: string; begin for i := 1 to 3 do if i = 3 then s := i else Print('ok') end",
        "ok|ok!変数の型が違います[i]"},
-      {"var i: integer; begin for i := 1 to 2 do if i = 2 then i := (i + 1 else Print('ok') end", "ok!右括弧がありません"},
+      {"var i: integer; begin for i := 1 to 2 do if i = 2 then i := (i + 1 else Print('ok') end",
+       "ok!右括弧がありません"},
       {"var i: integer; begin for i := 1 to 2 do Print(IntToStr(Counter) + IntToStr(10 div (2 - i))) end",
        "110!0で割ることはできません[div]"},
-      {"var i: integer; begin for i := 1 to 3 do Print(IntToStr(1 shl (62 + i))) end",
-       "-9223372036854775808|0|0"},
+      {"var i: integer; begin for i := 1 to 3 do Print(IntToStr(1 shl (62 + i))) end", "-9223372036854775808|0|0"},
       {"var i: integer; begin for i := 1 to 3 do Print(IntToStr(1 shl (125 + i))) end",
        "0|0!シフト数が0から127の範囲にありません[128]"},
       // The last branch takes the END of the case: not yet a failure for 1.

@@ -48,8 +48,7 @@ int ScriptTestHost::StrFuncParam(std::string_view funcName, int index, std::span
 std::string ScriptTestHost::ErrorProc(int errorCode) { return Sjis("ホストのエラー " + std::to_string(errorCode)); }
 
 int ScriptTestHost::IntObjParam(std::string_view objName, int index, ObjectAccess mode, std::int64_t& value) {
-  events.push_back(std::string(objName) + (mode == ObjectAccess::Read ? ":read:" : ":write:") +
-                   std::to_string(index));
+  events.push_back(std::string(objName) + (mode == ObjectAccess::Read ? ":read:" : ":write:") + std::to_string(index));
   if (mode == ObjectAccess::Read) {
     value = boundValue;
     if (onBoundRead) onBoundRead();

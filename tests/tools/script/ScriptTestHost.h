@@ -20,7 +20,7 @@
 namespace zt::script::test {
 
 class ScriptTestHost : public ScriptHost {
-public:
+ public:
   int ProcParam(std::string_view procName, int index, std::span<const ScriptArgument> argument) override;
   int IntFuncParam(std::string_view funcName, int index, std::span<const ScriptArgument> argument,
                    std::int64_t& resultValue) override;
@@ -44,12 +44,12 @@ public:
   std::vector<std::string> events; // the platform routines and events, as "name:arguments"
   int processMessagesCalls = 0;
   std::int64_t counter = 0;
-  std::function<void()> onProcessMessages; // e.g. a stop trigger
+  std::function<void()> onProcessMessages;           // e.g. a stop trigger
   std::function<void(const std::string&)> onDeclare; // e.g. adds a constant to the interpreter
-  std::function<void()> onBoundRead;                  // called when a host-bound variable is read
-  std::string inputBoxAnswer;              // empty: the dialog is cancelled
+  std::function<void()> onBoundRead;                 // called when a host-bound variable is read
+  std::string inputBoxAnswer;                        // empty: the dialog is cancelled
   std::int64_t messageBoxAnswer = 1;
-  std::int64_t boundValue = 0;             // the value of the host-bound INTEGER variables
+  std::int64_t boundValue = 0; // the value of the host-bound INTEGER variables
 };
 
 // Runs a script written in UTF-8 (lines separated by "\n") and reports its

@@ -70,9 +70,9 @@ TEST(ParseStringLiteral, LiteralForms) {
     const char* token;
     const char* value;
   } cases[] = {
-      {"'abc'", "abc"}, {"'it''s'", "it's"}, {"''", ""},      {"'", ""},     {"'#65'", "#65"},
-      {"#65", "A"},     {"#$41", "A"},       {"#$041", "A"}, {"#0655", "A"}, {"#300", ""},
-      {"#$100", ""},    {"#", ""},           {"#$", ""},      {"'open", "'open"}, {"'a#66", "B"},
+      {"'abc'", "abc"}, {"'it''s'", "it's"}, {"''", ""},     {"'", ""},          {"'#65'", "#65"},
+      {"#65", "A"},     {"#$41", "A"},       {"#$041", "A"}, {"#0655", "A"},     {"#300", ""},
+      {"#$100", ""},    {"#", ""},           {"#$", ""},     {"'open", "'open"}, {"'a#66", "B"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseStringLiteral(c.token), c.value) << c.token;
 }

@@ -53,8 +53,7 @@ int CpuLoadSampler::Sample() {
   std::optional<CpuTimes> now;
   try {
     now = ParseCpuTimes(ReadFileBytes(statPath_));
-  } catch (const FileError&) {
-  }
+  } catch (const FileError&) {}
   if (!now) return 0;
 
   const std::optional<CpuTimes> previous = std::exchange(previous_, now);

@@ -50,8 +50,7 @@ int Clamp(std::int64_t value, int max) { return static_cast<int>(std::clamp<std:
 
 } // namespace
 
-MapScriptHost::MapScriptHost(DocumentEditor& editor)
-    : editor_(editor), doc_(editor.document()), interpreter_(*this) {
+MapScriptHost::MapScriptHost(DocumentEditor& editor) : editor_(editor), doc_(editor.document()), interpreter_(*this) {
   interpreter_.SetDeclarePrototype(Prototypes());
   interpreter_.AddIntConst("stage1", true, 0);
   interpreter_.AddIntConst("stage2", true, 1);

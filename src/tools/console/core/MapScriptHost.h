@@ -15,8 +15,8 @@
 // written marks the document modified, so that closing offers to save what
 // the script drew.
 
-#include "tools/script/ScriptHost.h"
 #include "document/TileCode.h"
+#include "tools/script/ScriptHost.h"
 #include "tools/script/TPoorPascal.h"
 
 #include <cstdint>
@@ -27,7 +27,7 @@
 namespace zt {
 class DocumentEditor;
 class StageDocument;
-}
+} // namespace zt
 
 namespace zt::console {
 
