@@ -20,6 +20,13 @@ constexpr bool Overlap(const Box& a, const Box& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+// True when the cell (in the stage) has been used up: a coin taken, a
+// ?-block hit, a block broken.
+inline bool IsUsedCell(const PlayState& state, int x, int y) {
+  const auto cell = static_cast<std::uint16_t>(PlayStage::Index(x, y));
+  return std::binary_search(state.usedCells.begin(), state.usedCells.end(), cell);
+}
+
 struct Frame {
   const PlayStage& stage;
   PlayState& state;
@@ -35,10 +42,7 @@ struct Frame {
     return (flags & kQuestion) ? std::uint16_t{kSolid} : std::uint16_t{0};
   }
   bool Solid(int x, int y) const { return (Flags(x, y) & kSolid) != 0; }
-  bool IsUsed(int x, int y) const {
-    const auto cell = static_cast<std::uint16_t>(PlayStage::Index(x, y));
-    return std::binary_search(state.usedCells.begin(), state.usedCells.end(), cell);
-  }
+  bool IsUsed(int x, int y) const { return IsUsedCell(state, x, y); }
   void UseCell(int x, int y) {
     const auto cell = static_cast<std::uint16_t>(PlayStage::Index(x, y));
     const auto at = std::lower_bound(state.usedCells.begin(), state.usedCells.end(), cell);

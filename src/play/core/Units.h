@@ -21,7 +21,11 @@ inline constexpr Sub kStageBottom = kRows * kCell;
 inline constexpr Sub kViewWidth = 512 * kPx;
 inline constexpr Sub kViewHeight = 320 * kPx;
 
-constexpr int CellOf(Sub position) { return position >= 0 ? position / kCell : -((-position + kCell - 1) / kCell); }
+// The cell a position lies in, rounding down also left of and above the
+// stage: a cell is 2^9 sixteenths of a pixel, and C++20 shifts a negative
+// number arithmetically.
+static_assert(kCell == 1 << 9);
+constexpr int CellOf(Sub position) { return position >> 9; }
 
 // The keys held in one frame, as bits.
 using Keys = std::uint8_t;

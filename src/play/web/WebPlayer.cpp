@@ -6,6 +6,7 @@
 #include "document/TileCatalogue.h"
 #include "play/core/Frame.h"
 #include "play/core/PageKind.h"
+#include "play/core/Pictures.h"
 #include "play/core/Simulation.h"
 
 #include <optional>
@@ -57,7 +58,7 @@ enum class Field {
 };
 
 // Fields of zp_actor, in this order.
-enum class ActorField { Kind, X, Y, Width, Height, Mode, Phase, Hp, Flags };
+enum class ActorField { Kind, X, Y, Width, Height, Mode, Phase, Hp, Flags, PictureTile, PictureX, PictureY };
 
 } // namespace
 
@@ -172,6 +173,9 @@ int zp_actor(int index, int field) {
     case ActorField::Phase: return actor.phase;
     case ActorField::Hp: return actor.hp;
     case ActorField::Flags: return actor.flags;
+    case ActorField::PictureTile: return PictureOf(actor).tile;
+    case ActorField::PictureX: return PictureOf(actor).x;
+    case ActorField::PictureY: return PictureOf(actor).y;
   }
   return 0;
 }
@@ -189,14 +193,8 @@ int zp_firebar_ball(int index, int ball, int field) {
 // The character of a cell as play has left it: "." for a taken coin or a
 // broken block, "#" for a used ?-block.
 int zp_tile(int x, int y) {
-  Session& session = TheSession();
-  if (!session.stage) return '.';
-  const char tile = session.stage->Tile(x, y);
-  const std::uint16_t flags = session.stage->Flags(x, y);
-  if (!(flags & kChangeable) || x < 0 || x >= kColumns || y < 0 || y >= kRows) return tile;
-  Frame frame{*session.stage, session.state};
-  if (!frame.IsUsed(x, y)) return tile;
-  return (flags & kQuestion) ? '#' : '.';
+  const Session& session = TheSession();
+  return session.stage ? TileAsPlayed(*session.stage, session.state, x, y) : '.';
 }
 
 // The picture of a map character in the pattern image: 0 x, 1 y, 2 width,

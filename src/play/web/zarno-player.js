@@ -16,10 +16,8 @@
   var F = { frame: 0, outcome: 1, link: 2, message: 3, score: 4, lives: 5, time: 6, viewX: 7, viewY: 8,
             heroX: 9, heroY: 10, facing: 11, dying: 12, jet: 13, grenades: 14, barrier: 15, unhurt: 16,
             weapon: 17, helmet: 18, stage: 19, timeLimit: 20, running: 21 };
-  var A = { kind: 0, x: 1, y: 2, w: 3, h: 4, mode: 5, phase: 6, hp: 7, flags: 8 };
-  // Actor kinds in the core's order: the map character whose picture they wear.
-  var ACTOR_PICTURES = 'BCEFGHIOPQRWX';
-  var KIND = { platform: 13, dossun: 14, fireBar: 15, grada: 16, kaiol: 17, senkuuza: 18, fireball: 19,
+  var A = { kind: 0, x: 1, y: 2, w: 3, h: 4, mode: 5, phase: 6, hp: 7, flags: 8, picture: 9, pictureX: 10, pictureY: 11 };
+  var KIND = { fireBar: 15, fireball: 19,
                grenade: 20, blast: 21, beam: 22, plasma: 23, tail: 24, shock: 25, leaf: 26, fireSpit: 27,
                waterShot: 28, bomb: 29, bubble: 30, waterWave: 31, lava: 32 };
 
@@ -423,18 +421,12 @@
       var y = m._zp_actor(i, A.y);
       var w = m._zp_actor(i, A.w);
       var h = m._zp_actor(i, A.h);
-      if (kind < ACTOR_PICTURES.length) {
-        this.blit(ACTOR_PICTURES[kind], x - 2, y - 4, false);
-      } else if (kind === KIND.platform) {
-        var mode = m._zp_actor(i, A.mode);
-        this.blit((m._zp_actor(i, A.flags) & 16) ? 'K' : 'L', x, mode === 7 ? y - 16 : y, false);
-      } else if (kind === KIND.dossun) {
-        this.blit('N', x + 32, y, false);
+      var picture = m._zp_actor(i, A.picture);
+      if (picture) {
+        this.blit(String.fromCharCode(picture), m._zp_actor(i, A.pictureX), m._zp_actor(i, A.pictureY), false);
       } else if (kind === KIND.fireBar) {
         for (var b = 0; b < 4; ++b)
           this.ball(m._zp_firebar_ball(i, b, 0), m._zp_firebar_ball(i, b, 1), m._zp_firebar_ball(i, b, 2), fire[b % 2]);
-      } else if (kind >= KIND.grada && kind <= KIND.senkuuza) {
-        this.blit('STZ'[kind - KIND.grada], x - 2, y + 28, false);
       } else if (kind === KIND.blast) {
         this.ball(x, y, w, grenade[1]);
       } else if (kind === KIND.beam) {
