@@ -93,7 +93,7 @@ class FtpCommandsTest : public MainWindowFixture {
     StartServer(tls);
     Window();
     NewDocument(StageType::FourStage);
-    Trigger(Command::FTP2);
+    Trigger(Command::Upload);
     ASSERT_TRUE(dialogs.notices.empty()) << dialogs.notices.front();
     ASSERT_TRUE(Ftp().isVisible());
   }
@@ -106,7 +106,7 @@ class FtpCommandsTest : public MainWindowFixture {
 
 TEST_F(FtpCommandsTest, TheSettingsWindowKeepsTheSettingsInAPrivateFile) {
   Window();
-  Trigger(Command::FTPF1);
+  Trigger(Command::FtpSettings);
   FtpSettingsWindow& settings = Settings();
   ASSERT_TRUE(settings.isVisible());
   // The defaults of a file without them.
@@ -140,17 +140,17 @@ TEST_F(FtpCommandsTest, TheSettingsWindowKeepsTheSettingsInAPrivateFile) {
   EXPECT_EQ(info.st_mode & 0777, 0600u); // it holds the password
 
   // Closing without saving drops the edits; the next showing reads the file.
-  Trigger(Command::FTPF1);
+  Trigger(Command::FtpSettings);
   Child<QLineEdit>(settings, "server").setText("other");
   settings.close();
   EXPECT_EQ(config->Read(keys::kFtpServer), "ftp://ftp.example.org");
-  Trigger(Command::FTPF1);
+  Trigger(Command::FtpSettings);
   EXPECT_EQ(Child<QLineEdit>(settings, "server").text(), "ftp://ftp.example.org");
 }
 
 TEST_F(FtpCommandsTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheFieldsStay) {
   Window();
-  Trigger(Command::FTPF1);
+  Trigger(Command::FtpSettings);
   FtpSettingsWindow& settings = Settings();
   config->Write(keys::kFtpUser, "someone"); // the file exists
   ::chmod(home.file("zarnotool.ini").c_str(), 0400);
@@ -353,7 +353,7 @@ TEST_F(FtpCommandsTest, BrowseMakeAFolderDeleteAndDownload) {
 TEST_F(FtpCommandsTest, NothingIsShownWithoutADocumentOrWhenThePreparationFails) {
   StartServer(false);
   Window();
-  Trigger(Command::FTP2);
+  Trigger(Command::Upload);
   EXPECT_FALSE(Ftp().isVisible());
   EXPECT_TRUE(dialogs.notices.empty());
 
@@ -365,7 +365,7 @@ TEST_F(FtpCommandsTest, NothingIsShownWithoutADocumentOrWhenThePreparationFails)
   for (const auto& [change, message] : cases) {
     change();
     dialogs.notices.clear();
-    Trigger(Command::FTP2);
+    Trigger(Command::Upload);
     EXPECT_FALSE(Ftp().isVisible()) << message;
     ASSERT_EQ(dialogs.notices.size(), 1u) << message;
     EXPECT_EQ(dialogs.notices[0].rfind(message, 0), 0u) << dialogs.notices[0];

@@ -49,20 +49,20 @@ TEST_F(NetCommandsTest, TheImportCommandAsksForTheMapTabAndAModifiedDocument) {
   Window();
   NewDocument(StageType::OneStage);
   window->pages().setCurrentIndex(kSettingsPage);
-  Trigger(Command::GetFromNet);
+  Trigger(Command::LoadHtmlFromNet);
   EXPECT_EQ(dialogs.notices.back(), "「マップ」タブを選択してから実行してください。");
   EXPECT_FALSE(net().urlWindow().isVisible());
 
   window->pages().setCurrentIndex(kMapPage);
   window->document().SetModified(true);
   dialogs.answers = {Answer::Cancel};
-  Trigger(Command::GetFromNet);
+  Trigger(Command::LoadHtmlFromNet);
   EXPECT_EQ(dialogs.questions.back().text, "「無題」\r\nは変更されています。\r\n保存しますか？");
   EXPECT_FALSE(net().urlWindow().isVisible());
   EXPECT_TRUE(window->document().modified());
 
   dialogs.answers = {Answer::No};
-  Trigger(Command::GetFromNet);
+  Trigger(Command::LoadHtmlFromNet);
   EXPECT_TRUE(net().urlWindow().isVisible());
   EXPECT_EQ(net().urlWindow().edit().text().toStdString(), "http://");
 }
@@ -72,7 +72,7 @@ TEST_F(NetCommandsTest, OkInTheUrlWindowImportsThePageWithItsPictures) {
   NewDocument(StageType::OneStage);
   window->document().SetModified(true);
   dialogs.answers = {Answer::No}; // do not save
-  Trigger(Command::GetFromNet);
+  Trigger(Command::LoadHtmlFromNet);
   const QString url = QString::fromStdString(server.url("/game.htm"));
   net().urlWindow().edit().setText(url);
   QTest::mouseClick(&net().urlWindow().okButton(), Qt::LeftButton);
@@ -101,7 +101,7 @@ TEST_F(NetCommandsTest, AnImportAskedForWhileTheVersionCheckWaitsIsRefused) {
     if (std::exchange(clicked, true)) return;
     QTest::mouseClick(&net().urlWindow().okButton(), Qt::LeftButton);
   };
-  Trigger(Command::N6);
+  Trigger(Command::CheckVersion);
   ASSERT_TRUE(clicked);
   EXPECT_EQ(dialogs.notices, (std::vector<std::string>{kFetchBusyMessage}));
   EXPECT_TRUE(window->document().modified()); // untouched by the refused import
@@ -140,7 +140,7 @@ TEST_F(NetCommandsTest, TheVersionCheckFillsTheVersionWindow) {
                                 "\r\nInfo\r\nfirst\r\n1\r\nsecond\r\n2\r\nEnd\r\nInfo\r\nlate\r\nx\r\n");
   config->Write(keys::kVersionUrl, server.url("/version.txt"));
   Window();
-  Trigger(Command::N6);
+  Trigger(Command::CheckVersion);
   VersionWindow& version = net().versionWindow();
   EXPECT_TRUE(version.isVisible());
   EXPECT_EQ(dialogs.notices, (std::vector<std::string>{"最新バージョンが出ています。"}));
@@ -163,7 +163,7 @@ TEST_F(NetCommandsTest, TheVersionCheckFillsTheVersionWindow) {
   // The program's own version is no news.
   site.Write("version.txt", "The Newest\n2.56\nu\n");
   dialogs.notices.clear();
-  Trigger(Command::N6);
+  Trigger(Command::CheckVersion);
   EXPECT_TRUE(dialogs.notices.empty());
   EXPECT_EQ(table.rowCount(), 1);
   EXPECT_EQ(table.item(0, 0), nullptr);
@@ -174,7 +174,7 @@ TEST_F(NetCommandsTest, TheVersionCheckFillsTheVersionWindow) {
   closed.listen(QHostAddress::LocalHost);
   config->Write(keys::kVersionUrl, "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/v.txt");
   closed.close();
-  Trigger(Command::N6);
+  Trigger(Command::CheckVersion);
   EXPECT_EQ(dialogs.notices, (std::vector<std::string>{"エラーコード : 111\r\nサーバーに接続できませんでした。"}));
   EXPECT_FALSE(version.isVisible());
   EXPECT_EQ(Text(version.newestLabel()), "2.56");

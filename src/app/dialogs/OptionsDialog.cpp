@@ -69,10 +69,10 @@ OptionsDialog::OptionsDialog(AppConfig& config, Services services, QWidget* pare
   layout->addWidget(pages_);
   layout->addLayout(buttons);
 
-  connect(ok, &QPushButton::clicked, this, &OptionsDialog::Button1Click);
-  connect(cancel, &QPushButton::clicked, this, &OptionsDialog::Button2Click);
-  connect(basic_->associateButton, &QPushButton::clicked, this, &OptionsDialog::Button3Click);
-  connect(basic_->shortcutButton, &QPushButton::clicked, this, &OptionsDialog::Button4Click);
+  connect(ok, &QPushButton::clicked, this, &OptionsDialog::StoreAndClose);
+  connect(cancel, &QPushButton::clicked, this, &OptionsDialog::Cancel);
+  connect(basic_->associateButton, &QPushButton::clicked, this, &OptionsDialog::AssociateProjectFiles);
+  connect(basic_->shortcutButton, &QPushButton::clicked, this, &OptionsDialog::MakeDesktopShortcut);
 
   FormCreate();
   setFixedSize(sizeHint());
@@ -114,7 +114,7 @@ void OptionsDialog::StoreAll() {
   testPlay_->Store(config_);
 }
 
-void OptionsDialog::Button1Click() {
+void OptionsDialog::StoreAndClose() {
   try {
     StoreAll();
   } catch (const FileError& error) {
@@ -127,9 +127,9 @@ void OptionsDialog::Button1Click() {
   hide();
 }
 
-void OptionsDialog::Button2Click() { hide(); }
+void OptionsDialog::Cancel() { hide(); }
 
-void OptionsDialog::Button3Click() {
+void OptionsDialog::AssociateProjectFiles() {
   try {
     services_.desktop.AssociateProjectFiles();
   } catch (const FileError& error) {
@@ -139,7 +139,7 @@ void OptionsDialog::Button3Click() {
   services_.prompts.notice("関連付けしました。");
 }
 
-void OptionsDialog::Button4Click() {
+void OptionsDialog::MakeDesktopShortcut() {
   services_.prompts.notice(services_.desktop.DesktopFolder());
   services_.prompts.notice(services_.desktop.CreateDesktopShortcut() ? "作成しました" : "作成出来ませんでした。");
 }

@@ -45,10 +45,10 @@ class OptionsDialog : public QDialog {
   // Shows the dialog centred on the screen, without blocking other windows.
   void Present();
 
-  void Button1Click(); // OK
-  void Button2Click(); // cancel
-  void Button3Click(); // associate project files
-  void Button4Click(); // desktop shortcut
+  void StoreAndClose();         // OK
+  void Cancel();                // cancel
+  void AssociateProjectFiles(); // associate project files
+  void MakeDesktopShortcut();   // desktop shortcut
 
  signals:
   // The text map page's colouring was stored (applied at once).

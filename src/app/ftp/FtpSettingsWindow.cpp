@@ -49,7 +49,7 @@ FtpSettingsWindow::FtpSettingsWindow(AppConfig& config, std::function<void(const
   save->setObjectName("Button1");
   save->setAutoDefault(true); // Enter on the focused button saves
   form->addRow(save);
-  connect(save, &QPushButton::clicked, this, &FtpSettingsWindow::Button1Click);
+  connect(save, &QPushButton::clicked, this, &FtpSettingsWindow::SaveSettings);
   resize(360, sizeHint().height());
 }
 
@@ -66,7 +66,7 @@ void FtpSettingsWindow::Present() {
   tls_->setChecked(config_.Read(keys::kFtpTls));
 }
 
-void FtpSettingsWindow::Button1Click() {
+void FtpSettingsWindow::SaveSettings() {
   try {
     config_.Write(keys::kFtpUser, user_->text().toStdString());
     config_.Write(keys::kFtpPassword, password_->text().toStdString());

@@ -26,7 +26,7 @@ class FtpSettingsWindow : public QWidget {
   void Present();
   // "設定の保存(&S)": the fields into the file, then the window hides; a file
   // that cannot be written is reported and the window stays with the fields.
-  void Button1Click();
+  void SaveSettings();
 
  private:
   AppConfig& config_;

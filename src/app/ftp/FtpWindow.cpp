@@ -61,8 +61,8 @@ void FtpWindow::BuildControls() {
   current_->setObjectName("current");
   bar->addWidget(current_);
   layout->addWidget(bar);
-  connect(up, &QAction::triggered, this, [this] { Guard([this] { ToolButton1Click(); }); });
-  connect(make, &QAction::triggered, this, [this] { Guard([this] { ToolButton2Click(); }); });
+  connect(up, &QAction::triggered, this, [this] { Guard([this] { GoToParentFolder(); }); });
+  connect(make, &QAction::triggered, this, [this] { Guard([this] { CreateFolder(); }); });
 
   auto* splitter = new QSplitter(this);
   auto* left = new QWidget(splitter);
@@ -78,7 +78,7 @@ void FtpWindow::BuildControls() {
   send->setObjectName("Button1");
   send->setAutoDefault(true); // Enter on the focused button uploads
   leftLayout->addWidget(send);
-  connect(send, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
+  connect(send, &QPushButton::clicked, this, [this] { Guard([this] { UploadPage(); }); });
   connect(upfile_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     services_.openLocal(services_.uploadRequest().htmlDir + item->data(kNameRole).toString().toStdString());
   });
@@ -91,7 +91,7 @@ void FtpWindow::BuildControls() {
   listView1_->header()->resizeSection(0, 200);
   listView1_->header()->resizeSection(1, 80);
   listView1_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(listView1_, &QTreeWidget::itemDoubleClicked, this, [this] { Guard([this] { ListView1DblClick(); }); });
+  connect(listView1_, &QTreeWidget::itemDoubleClicked, this, [this] { Guard([this] { OpenChosenRow(); }); });
   splitter->setStretchFactor(1, 2);
   layout->addWidget(splitter, 1);
 
@@ -101,7 +101,7 @@ void FtpWindow::BuildControls() {
   QAction* refresh = popupMenu1_->addAction(QString::fromUtf8("最新の情報に更新(&R)"));
   remove->setObjectName("Delete1");
   refresh->setObjectName("Refresh1");
-  connect(remove, &QAction::triggered, this, [this] { Guard([this] { Delete1Click(); }); });
+  connect(remove, &QAction::triggered, this, [this] { Guard([this] { DeleteChosenRow(); }); });
   connect(refresh, &QAction::triggered, this, [this] { Guard([this] { ListAgain(); }); });
   connect(listView1_, &QWidget::customContextMenuRequested, this, [this, remove](const QPoint& at) {
     remove->setEnabled(listView1_->currentItem() && listView1_->currentItem()->isSelected());
@@ -207,7 +207,7 @@ void FtpWindow::ShowRows() {
   }
 }
 
-void FtpWindow::Button1Click() {
+void FtpWindow::UploadPage() {
   FtpUploadRequest request = services_.uploadRequest();
   request.pageName = edit1_->text().toStdString();
   request.choices = Choices();
@@ -224,7 +224,7 @@ std::optional<FtpListingRow> FtpWindow::SelectedRow() const {
   return rows_.rows()[static_cast<std::size_t>(index)];
 }
 
-void FtpWindow::ListView1DblClick() {
+void FtpWindow::OpenChosenRow() {
   const auto row = SelectedRow();
   if (!row) return;
   if (row->IsDirectory()) {
@@ -240,12 +240,12 @@ void FtpWindow::ListView1DblClick() {
   services_.openLocal(local);
 }
 
-void FtpWindow::ToolButton1Click() {
+void FtpWindow::GoToParentFolder() {
   client_.SetCurrentDirectory("..");
   ListAgain();
 }
 
-void FtpWindow::ToolButton2Click() {
+void FtpWindow::CreateFolder() {
   const auto name = services_.askText(QString::fromUtf8("フォルダ名を入力してください"));
   if (!name) return;
   client_.CreateDirectory(name->toStdString());
@@ -253,7 +253,7 @@ void FtpWindow::ToolButton2Click() {
   ListAgain();
 }
 
-void FtpWindow::Delete1Click() {
+void FtpWindow::DeleteChosenRow() {
   const auto row = SelectedRow();
   if (!row) return;
   if (!services_.confirmRemove(row->name + "を削除します。よろしいですか？")) return;

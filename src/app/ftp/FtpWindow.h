@@ -54,11 +54,11 @@ class FtpWindow : public QWidget {
   void PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings, const std::string& pageFolder,
                         bool player = false);
 
-  void Button1Click();
-  void ListView1DblClick();
-  void ToolButton1Click();
-  void ToolButton2Click();
-  void Delete1Click();
+  void UploadPage();
+  void OpenChosenRow();
+  void GoToParentFolder();
+  void CreateFolder();
+  void DeleteChosenRow();
   void ListAgain();
 
   FtpClient& client() { return client_; }

@@ -65,8 +65,8 @@ QLayout* HeaderFooterMaker::BuildButtons() {
   auto* cancel = Named(new QPushButton("キャンセル(&C)", this), "CancelButton");
   // Enter in a field must not replace the header and footer by accident.
   for (QPushButton* button : {ok, cancel}) button->setAutoDefault(false);
-  connect(ok, &QPushButton::clicked, this, &HeaderFooterMaker::Button1Click);
-  connect(cancel, &QPushButton::clicked, this, &HeaderFooterMaker::Button2Click);
+  connect(ok, &QPushButton::clicked, this, &HeaderFooterMaker::SendLines);
+  connect(cancel, &QPushButton::clicked, this, &HeaderFooterMaker::Cancel);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(ok);
@@ -163,13 +163,13 @@ void HeaderFooterMaker::SetFields(const HeaderFooterFields& f) {
   inter_->setValue(f.inter);
 }
 
-void HeaderFooterMaker::Button1Click() {
+void HeaderFooterMaker::SendLines() {
   const HeaderFooterFields fields = Fields();
   emit LinesMade(ToQt(MakeHeaderLines(fields)), ToQt(MakeFooterLines(fields)));
   hide();
 }
 
-void HeaderFooterMaker::Button2Click() { hide(); }
+void HeaderFooterMaker::Cancel() { hide(); }
 
 bool HeaderFooterMaker::eventFilter(QObject* watched, QEvent* event) {
   // The description is one paragraph: Enter does not break it.

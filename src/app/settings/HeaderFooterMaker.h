@@ -26,9 +26,9 @@ class HeaderFooterMaker : public QDialog {
   void SetFields(const HeaderFooterFields& fields);
 
   // "&OK": sends the lines made from the form, then hides the window.
-  void Button1Click();
+  void SendLines();
   // "キャンセル(&C)": hides the window and sends nothing.
-  void Button2Click();
+  void Cancel();
 
  signals:
   // One entry per line (UTF-8).

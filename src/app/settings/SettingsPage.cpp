@@ -102,7 +102,7 @@ QWidget* SettingsPage::BuildHeaderFooterPanel() {
   footerMemo_ = Memo("Memo2", panel);
   auto* makeButton = new QPushButton("ヘッダ フッタ作成", panel);
   makeButton->setObjectName("Button13");
-  connect(makeButton, &QPushButton::clicked, this, &SettingsPage::Button13Click);
+  connect(makeButton, &QPushButton::clicked, this, &SettingsPage::ShowHeaderFooterMaker);
   grid->addWidget(new QLabel("HTMLヘッダ", panel), 0, 0);
   grid->addWidget(new QLabel("HTMLフッタ", panel), 0, 1);
   grid->addWidget(makeButton, 0, 2, Qt::AlignRight);
@@ -148,7 +148,7 @@ void SettingsPage::EnableForType(StageType type) {
     if (control.row().enabledFor != kAllTypes) control.SetEnabled(Contains(control.row().enabledFor, type));
 }
 
-void SettingsPage::Button13Click() {
+void SettingsPage::ShowHeaderFooterMaker() {
   maker_->show();
   maker_->raise();
   maker_->activateWindow();

@@ -53,7 +53,7 @@ class SettingsPage : public QWidget {
   void EnableForType(StageType type);
 
   // "ヘッダ フッタ作成": shows the header and footer maker.
-  void Button13Click();
+  void ShowHeaderFooterMaker();
   HeaderFooterMaker& headerFooterMaker() { return *maker_; }
 
  private:

@@ -21,7 +21,7 @@ namespace zt {
 
 AccessoryWindows::AccessoryWindows(MainWindow& window) : QObject(&window), window_(window) {
   bookmarks_ = new Sioriwin(window.document(), window.mapPage(), window.dialogs(),
-                            *window.commands().action(Command::AddSiori), &window);
+                            *window.commands().action(Command::AddBookmark), &window);
   window.addDockWidget(Qt::LeftDockWidgetArea, bookmarks_);
   connect(bookmarks_, &Sioriwin::wentToBookmark, this, &AccessoryWindows::StageChanged);
 }
@@ -82,23 +82,23 @@ void AccessoryWindows::BindCommands() {
       if (window_.document().loaded) toggle();
     };
   };
-  commands.Bind(Command::T1, whenLoaded([this] { toolWindow_->Toggle(); }));
-  commands.Bind(Command::Z1, whenLoaded([this] { overview_->Toggle(); }));
-  commands.Bind(Command::W1, [this] { coordinates_->exec(); });
-  commands.Bind(Command::SelMap, [this] {
+  commands.Bind(Command::ShowToolWindow, whenLoaded([this] { toolWindow_->Toggle(); }));
+  commands.Bind(Command::ShowOverview, whenLoaded([this] { overview_->Toggle(); }));
+  commands.Bind(Command::CoordinateDialog, [this] { coordinates_->exec(); });
+  commands.Bind(Command::EditWorldMap, [this] {
     worldMap_->show();
     worldMap_->raise();
     worldMap_->activateWindow();
   });
-  commands.Bind(Command::ViewSiori, [this] { bookmarks_->Toggle(); });
-  commands.Bind(Command::AddSiori, [this] { bookmarks_->AddSiori(); });
-  commands.Bind(Command::N28, [this] { console_->Present(); });
-  commands.Bind(Command::CPUP1, [this] {
+  commands.Bind(Command::ShowBookmarks, [this] { bookmarks_->Toggle(); });
+  commands.Bind(Command::AddBookmark, [this] { bookmarks_->AddSiori(); });
+  commands.Bind(Command::ScriptConsole, [this] { console_->Present(); });
+  commands.Bind(Command::ShowCpuUsage, [this] {
     cpuWindow_->show();
     cpuWindow_->raise();
   });
   // The world map exists for map-type documents only.
-  commands.action(Command::SelMap)->setEnabled(false);
+  commands.action(Command::EditWorldMap)->setEnabled(false);
 }
 
 void AccessoryWindows::RestoreVisibility() { bookmarks_->setVisible(window_.config().Read(keys::kBookmarkPanel)); }

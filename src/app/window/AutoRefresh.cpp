@@ -8,7 +8,8 @@
 namespace zt {
 namespace {
 
-constexpr Command kItems[] = {Command::qN2, Command::qN3, Command::qN4, Command::qN5};
+constexpr Command kItems[] = {Command::AutoRefreshOff, Command::AutoRefreshOften, Command::AutoRefreshSometimes,
+                              Command::AutoRefreshSeldom};
 constexpr int kIntervals[] = {0, 5000, 15000, 30000};
 
 } // namespace

@@ -122,21 +122,21 @@ Draw DrawingFor(Command command) {
     case Command::Save: return Disk;
     case Command::LoadHtmlFile: return LoadPage;
     case Command::MakeHtmlFile: return WritePage;
-    case Command::GetFromNet: return Globe;
+    case Command::LoadHtmlFromNet: return Globe;
     case Command::Cut: return Scissors;
     case Command::Copy: return TwoPages;
     case Command::Paste: return Clipboard;
     case Command::Undo: return UndoArrow;
     case Command::Refresh: return Reload;
     case Command::TestPlay: return Play;
-    case Command::A_Pen: return Pen;
-    case Command::A_Select: return Select;
-    case Command::A_Nuri: return Bucket;
-    case Command::A_Rect: return Square;
-    case Command::Action6: return Star;
-    case Command::GoStartingPlace: return Flag;
-    case Command::ViewSiori: return Bookmark;
-    case Command::AddSiori: return BookmarkAdd;
+    case Command::PenTool: return Pen;
+    case Command::SelectTool: return Select;
+    case Command::FillTool: return Bucket;
+    case Command::RectangleTool: return Square;
+    case Command::SpecialSwitch: return Star;
+    case Command::GoToStart: return Flag;
+    case Command::ShowBookmarks: return Bookmark;
+    case Command::AddBookmark: return BookmarkAdd;
     default: return nullptr;
   }
 }

@@ -97,7 +97,7 @@ void FileCommands::Save() {
   if (WriteProjectAs(doc.documentName, false, "")) window_.dialogs().Log("saved : " + doc.documentName);
 }
 
-void FileCommands::SaveAs1() {
+void FileCommands::SaveAs() {
   StageDocument& doc = window_.document();
   if (!doc.loaded) return;
   const auto choice = window_.files().SaveFile({doc.documentName, kProjectFilter});
@@ -106,7 +106,7 @@ void FileCommands::SaveAs1() {
   WriteProjectAs(doc.documentName, false, "");
 }
 
-void FileCommands::K1Click() {
+void FileCommands::SaveEncrypted() {
   StageDocument& doc = window_.document();
   if (!doc.loaded) return;
   const auto choice = window_.files().SaveFile({doc.documentName, kProjectFilter});

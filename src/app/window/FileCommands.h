@@ -17,10 +17,10 @@ class FileCommands {
   void LoadHtmlFile();
   void MakeHtmlFile();
   void Save();
-  void SaveAs1();
+  void SaveAs();
   void Open();
   // "暗号化して保存(&K)".
-  void K1Click();
+  void SaveEncrypted();
   void HistoryFileOpen(const std::string& path);
   // A project for ".zpp" and ".ZPP", a game page for anything else.
   void OpenByExtension(const std::string& path);

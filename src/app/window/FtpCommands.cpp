@@ -41,13 +41,13 @@ FtpCommands::FtpCommands(MainWindow& window) : QObject(&window), window_(window)
 }
 
 void FtpCommands::Bind(CommandTable& commands) {
-  commands.Bind(Command::FTP2, [this] { window_.RunCommand([this] { FTP2Click(); }); });
-  commands.Bind(Command::FTPF1, [this] { window_.RunCommand([this] { FTPF1Click(); }); });
+  commands.Bind(Command::Upload, [this] { window_.RunCommand([this] { ShowUpload(); }); });
+  commands.Bind(Command::FtpSettings, [this] { window_.RunCommand([this] { ShowFtpSettings(); }); });
 }
 
-void FtpCommands::FTPF1Click() { settingsWindow_->Present(); }
+void FtpCommands::ShowFtpSettings() { settingsWindow_->Present(); }
 
-void FtpCommands::FTP2Click() {
+void FtpCommands::ShowUpload() {
   if (!window_.document().loaded) return;
   const AppConfig& config = window_.config();
   FtpConnectionSettings settings;

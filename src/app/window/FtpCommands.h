@@ -20,8 +20,8 @@ class FtpCommands : public QObject {
   explicit FtpCommands(MainWindow& window);
 
   void Bind(CommandTable& commands);
-  void FTP2Click();
-  void FTPF1Click();
+  void ShowUpload();
+  void ShowFtpSettings();
 
   FtpWindow& ftpWindow() { return *ftpWindow_; }
   FtpSettingsWindow& settingsWindow() { return *settingsWindow_; }

@@ -16,10 +16,10 @@ HelpCommands::HelpCommands(MainWindow& window)
     : window_(window), manual_([&window](const std::string& text) { window.dialogs().Notify(text); }) {}
 
 void HelpCommands::Bind(CommandTable& commands) {
-  commands.Bind(Command::N20, [this] { N20Click(); });
-  commands.Bind(Command::ReadmetxtR1, [this] { ReadmetxtR1Click(); });
-  commands.Bind(Command::Help2, [this] { Help2Click(); });
-  commands.Bind(Command::SearchforHelpOn1, [this] { SearchforHelpOn1Click(); });
+  commands.Bind(Command::OpenSupportPage, [this] { OpenSupportPage(); });
+  commands.Bind(Command::OpenReadme, [this] { OpenReadme(); });
+  commands.Bind(Command::Help, [this] { ShowHelp(); });
+  commands.Bind(Command::SearchHelp, [this] { SearchHelp(); });
 }
 
 void HelpCommands::BuildLinksMenu(QMenu& menu) {
@@ -54,13 +54,13 @@ void HelpCommands::ShowManualInOwnWindow(const std::string& path, const std::str
   }
 }
 
-void HelpCommands::N20Click() { Open(window_.config().Read(keys::kSupportUrl)); }
+void HelpCommands::OpenSupportPage() { Open(window_.config().Read(keys::kSupportUrl)); }
 
-void HelpCommands::ReadmetxtR1Click() { Open(kReadmeFile); }
+void HelpCommands::OpenReadme() { Open(kReadmeFile); }
 
-void HelpCommands::Help2Click() { OpenManual(kManualPage); }
+void HelpCommands::ShowHelp() { OpenManual(kManualPage); }
 
-void HelpCommands::SearchforHelpOn1Click() { OpenManual(kKeywordPage); }
+void HelpCommands::SearchHelp() { OpenManual(kKeywordPage); }
 
 void HelpCommands::GotoLink(std::size_t k) {
   if (k < links_.size()) Open(links_[k].target);

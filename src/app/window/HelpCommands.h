@@ -33,13 +33,13 @@ class HelpCommands {
   void BuildLinksMenu(QMenu& menu);
 
   // "サポートページを開く(&S)": the configured support address.
-  void N20Click();
+  void OpenSupportPage();
   // "Readme.txtを開く(&R)".
-  void ReadmetxtR1Click();
+  void OpenReadme();
   // "ヘルプ(&H)": the manual's first page.
-  void Help2Click();
+  void ShowHelp();
   // "トピックの検索(&F)": the manual's keyword index with its search box.
-  void SearchforHelpOn1Click();
+  void SearchHelp();
   void GotoLink(std::size_t k);
 
   const std::vector<Link>& links() const { return links_; }

@@ -142,7 +142,7 @@ void MainWindow::FormCreate(SplashWindow& splash) {
   BindCommands();
   commands_->BuildMenusAndToolbars();
   const bool draggable = config_.Read(keys::kAllowDrag);
-  commands_->action(Command::FixTool)->setChecked(!draggable);
+  commands_->action(Command::FixToolbars)->setChecked(!draggable);
   SetToolbarsMovable(draggable);
   commands_->selectorBar()->addWidget(stageSelector_);
   commands_->selectorBar()->addWidget(tileSelector_);
@@ -291,17 +291,17 @@ void MainWindow::BindCommands() {
   StageCommands& stage = *stageCommands_;
 
   bind(Command::New, [this] { commands_->newDocumentMenu()->popup(QCursor::pos()); });
-  bind(Command::OneStage, [&stage] { stage.NewDocument(StageType::OneStage); });
-  bind(Command::FourStage, [&stage] { stage.NewDocument(StageType::FourStage); });
-  bind(Command::MapStage, [&stage] { stage.NewDocument(StageType::MapStage); });
+  bind(Command::NewOneStage, [&stage] { stage.NewDocument(StageType::OneStage); });
+  bind(Command::NewFourStage, [&stage] { stage.NewDocument(StageType::FourStage); });
+  bind(Command::NewMapStage, [&stage] { stage.NewDocument(StageType::MapStage); });
   bind(Command::Open, [&file] { file.Open(); });
   bind(Command::Save, [&file] { file.Save(); });
-  bind(Command::SaveAs1, [&file] { file.SaveAs1(); });
-  bind(Command::K1, [&file] { file.K1Click(); });
+  bind(Command::SaveAs, [&file] { file.SaveAs(); });
+  bind(Command::SaveEncrypted, [&file] { file.SaveEncrypted(); });
   bind(Command::LoadHtmlFile, [&file] { file.LoadHtmlFile(); });
   bind(Command::MakeHtmlFile, [&file] { file.MakeHtmlFile(); });
   bind(Command::Exit, [this] { close(); });
-  bind(Command::S3, [this] {
+  bind(Command::SaveScreenshot, [this] {
     QScreen* screen = this->screen();
     if (!screen) return;
     const QRect area = frameGeometry();
@@ -313,13 +313,13 @@ void MainWindow::BindCommands() {
   const auto tool = [&](Command command, DrawingTool drawingTool) {
     bind(command, [this, drawingTool] { mapPage_->view().SetTool(drawingTool); });
   };
-  tool(Command::A_Pen, DrawingTool::Pen);
-  tool(Command::A_Select, DrawingTool::Select);
-  tool(Command::A_Nuri, DrawingTool::Fill);
-  tool(Command::A_Rect, DrawingTool::Rectangle);
-  bind(Command::Action6,
-       [this] { mapPage_->view().SetSpecialSwitch(commands_->action(Command::Action6)->isChecked()); });
-  bind(Command::GoStartingPlace, [this] { documentSetup_->GoStartingPlace(); });
+  tool(Command::PenTool, DrawingTool::Pen);
+  tool(Command::SelectTool, DrawingTool::Select);
+  tool(Command::FillTool, DrawingTool::Fill);
+  tool(Command::RectangleTool, DrawingTool::Rectangle);
+  bind(Command::SpecialSwitch,
+       [this] { mapPage_->view().SetSpecialSwitch(commands_->action(Command::SpecialSwitch)->isChecked()); });
+  bind(Command::GoToStart, [this] { documentSetup_->GoStartingPlace(); });
 
   bind(Command::Refresh, [this] {
     mapPage_->UpdateMapStatus();
@@ -327,25 +327,25 @@ void MainWindow::BindCommands() {
     accessories_->StageChanged();
     dialogs_->Log("Refresh..");
   });
-  bind(Command::TBItem47, [this] { messages_->Toggle(); });
-  bind(Command::TBXItem30, [this] { relatedFiles_->setVisible(relatedFiles_->isHidden()); });
-  bind(Command::R2, [this] { documentSetup_->ReloadPattern(); });
-  bind(Command::FixTool, [this] {
-    const bool draggable = !commands_->action(Command::FixTool)->isChecked();
+  bind(Command::ShowMessages, [this] { messages_->Toggle(); });
+  bind(Command::ShowRelatedFiles, [this] { relatedFiles_->setVisible(relatedFiles_->isHidden()); });
+  bind(Command::ReloadPattern, [this] { documentSetup_->ReloadPattern(); });
+  bind(Command::FixToolbars, [this] {
+    const bool draggable = !commands_->action(Command::FixToolbars)->isChecked();
     SetToolbarsMovable(draggable);
     config_.Write(keys::kAllowDrag, draggable);
   });
 
-  const Command stages[] = {Command::SelSt1, Command::SelSt2, Command::SelSt3, Command::SelSt4};
+  const Command stages[] = {Command::SelectStage1, Command::SelectStage2, Command::SelectStage3, Command::SelectStage4};
   for (int i = 0; i < 4; ++i) bind(stages[i], [&stage, i] { stage.SelectStage(i); });
-  bind(Command::N111, [&stage] { stage.ConvertType(StageType::OneStage); });
-  bind(Command::N43, [&stage] { stage.ConvertType(StageType::FourStage); });
-  bind(Command::N32, [&stage] { stage.ConvertType(StageType::MapStage); });
+  bind(Command::ConvertToOneStage, [&stage] { stage.ConvertType(StageType::OneStage); });
+  bind(Command::ConvertToFourStage, [&stage] { stage.ConvertType(StageType::FourStage); });
+  bind(Command::ConvertToMapStage, [&stage] { stage.ConvertType(StageType::MapStage); });
   // Until a document exists the stage commands stay disabled.
   for (const Command command : stages) c.action(command)->setEnabled(false);
 
-  bind(Command::E1, [this] { ShowOptions(); });
-  bind(Command::About1, [this] { about_->Present(); });
+  bind(Command::Options, [this] { ShowOptions(); });
+  bind(Command::About, [this] { about_->Present(); });
   helpCommands_->Bind(c);
 }
 
@@ -358,10 +358,10 @@ void MainWindow::BindEditCommands() {
   c.Bind(Command::Cut, [&edit, &source, onSource] { onSource() ? source.cut() : edit.Cut(); });
   c.Bind(Command::Copy, [&edit, &source, onSource] { onSource() ? source.copy() : edit.Copy(); });
   c.Bind(Command::Paste, [&edit, &source, onSource] { onSource() ? source.paste() : edit.Paste(); });
-  c.Bind(Command::Deleted, [&edit] { edit.Deleted(); });
-  c.Bind(Command::N24, [&edit] { edit.N24Click(); });
-  c.Bind(Command::C1, [&edit] { edit.C1Click(); });
-  c.Bind(Command::Action2, [&edit] { edit.C1Click(); });
+  c.Bind(Command::Delete, [&edit] { edit.DeleteSelection(); });
+  c.Bind(Command::ShowRemainingCounts, [&edit] { edit.ShowRemainingCounts(); });
+  c.Bind(Command::ShowClipboard, [&edit] { edit.ToggleClipboardView(); });
+  c.Bind(Command::ShowClipboardByKey, [&edit] { edit.ToggleClipboardView(); });
   connect(&edit, &MapEditCommands::parametersChanged, this, [this] {
     if (currentPage() == kSettingsPage) settingsPage_->ShowSettings(doc_);
   });

@@ -40,8 +40,8 @@ NetCommands::NetCommands(MainWindow& window)
 
 void NetCommands::Bind() {
   CommandTable& commands = window_.commands();
-  commands.Bind(Command::GetFromNet, [this] { window_.RunCommand([this] { GetFromNetExecute(); }); });
-  commands.Bind(Command::N6, [this] { window_.RunCommand([this] { N6Click(); }); });
+  commands.Bind(Command::LoadHtmlFromNet, [this] { window_.RunCommand([this] { GetFromNetExecute(); }); });
+  commands.Bind(Command::CheckVersion, [this] { window_.RunCommand([this] { CheckVersion(); }); });
 }
 
 void NetCommands::GetFromNetExecute() {
@@ -64,7 +64,7 @@ bool NetCommands::FetchUrlToFile(const std::string& url, const std::string& path
   return FetchPictureFile(http_, window_.dialogs(), url, path);
 }
 
-void NetCommands::N6Click() {
+void NetCommands::CheckVersion() {
   if (CheckLatestVersion()) versionWindow_->Present();
 }
 

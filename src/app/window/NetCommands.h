@@ -30,7 +30,7 @@ class NetCommands : public QObject {
   void ImportPageFromUrl(const std::string& url);
   // The version check; the version window opens only after a fetch that
   // worked.
-  void N6Click();
+  void CheckVersion();
   // False (the user has been told why) when the version file could not be
   // fetched; the version window then keeps what it showed.
   bool CheckLatestVersion();

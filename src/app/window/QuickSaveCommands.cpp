@@ -18,14 +18,14 @@ namespace zt {
 QuickSaveCommands::QuickSaveCommands(MainWindow& window) : window_(window), browser_(new ProjectBrowser(&window)) {
   KeepOwnedWindowPlace(*browser_, window, window.config(), "ProjectBrowser", OwnedPlace::Middle);
   QObject::connect(browser_, &ProjectBrowser::entryClicked, browser_,
-                   [this] { window_.RunCommand([this] { listClick(); }); });
+                   [this] { window_.RunCommand([this] { ShowChosenKind(); }); });
   QObject::connect(browser_, &ProjectBrowser::openRequested, browser_,
-                   [this] { window_.RunCommand([this] { Button1Click(); }); });
+                   [this] { window_.RunCommand([this] { OpenChosen(); }); });
 }
 
 void QuickSaveCommands::Bind(CommandTable& commands) {
-  commands.Bind(Command::ESave, [this] { window_.RunCommand([this] { ESaveExecute(); }); });
-  commands.Bind(Command::EOpen, [this] { window_.RunCommand([this] { EOpenExecute(); }); });
+  commands.Bind(Command::QuickSave, [this] { window_.RunCommand([this] { ESaveExecute(); }); });
+  commands.Bind(Command::OpenQuickSave, [this] { window_.RunCommand([this] { EOpenExecute(); }); });
 }
 
 std::string QuickSaveCommands::Folder() const { return QuickSaveFolder(window_.config().Read(keys::kDataDir)); }
@@ -51,13 +51,13 @@ void QuickSaveCommands::EOpenExecute() {
   browser_->activateWindow();
 }
 
-void QuickSaveCommands::listClick() {
+void QuickSaveCommands::ShowChosenKind() {
   const auto entry = browser_->selected();
   if (!entry) return;
   browser_->ShowKind(QString::fromStdString(ProjectKindLabel(ReadTextLines(Folder() + entry->fileName))));
 }
 
-void QuickSaveCommands::Button1Click() {
+void QuickSaveCommands::OpenChosen() {
   const auto entry = browser_->selected();
   if (!entry) return;
   // Unsaved changes are given up without a question. A read that fails with

@@ -28,8 +28,8 @@ class QuickSaveCommands {
 
  private:
   std::string Folder() const;
-  void listClick();
-  void Button1Click();
+  void ShowChosenKind();
+  void OpenChosen();
 
   MainWindow& window_;
   ProjectBrowser* browser_;

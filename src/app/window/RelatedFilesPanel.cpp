@@ -54,7 +54,7 @@ std::vector<std::string> RelatedFilesPanel::files() const {
   return paths;
 }
 
-void RelatedFilesPanel::EfilesDblClick() {
+void RelatedFilesPanel::OpenChosenFile() {
   const QList<QListWidgetItem*> chosen = list_->selectedItems();
   const QString target =
       chosen.isEmpty() ? QString::fromStdString(imageFolder_) : chosen.front()->data(Qt::UserRole).toString();
@@ -62,7 +62,7 @@ void RelatedFilesPanel::EfilesDblClick() {
 }
 
 bool RelatedFilesPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonDblClick) EfilesDblClick();
+  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonDblClick) OpenChosenFile();
   return QDockWidget::eventFilter(watched, event);
 }
 

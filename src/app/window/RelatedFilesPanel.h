@@ -27,7 +27,7 @@ class RelatedFilesPanel : public QDockWidget {
   QListWidget& list() const { return *list_; }
 
   // A double click anywhere in the list, on an entry or not.
-  void EfilesDblClick();
+  void OpenChosenFile();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,7 +21,8 @@
 namespace zt {
 namespace {
 
-constexpr Command kStageCommands[] = {Command::SelSt1, Command::SelSt2, Command::SelSt3, Command::SelSt4};
+constexpr Command kStageCommands[] = {Command::SelectStage1, Command::SelectStage2, Command::SelectStage3,
+                                      Command::SelectStage4};
 constexpr const char* kSelectorItems[] = {"ステージ１", "ステージ２", "ステージ３", "ステージ４"};
 
 } // namespace
@@ -29,9 +30,9 @@ constexpr const char* kSelectorItems[] = {"ステージ１", "ステージ２", 
 void StageCommands::EnableFor(StageType type) {
   window_.stageSelector().setEnabled(true);
   CommandTable& commands = window_.commands();
-  commands.action(Command::SelSt1)->setEnabled(true);
+  commands.action(Command::SelectStage1)->setEnabled(true);
   for (int i = 1; i < 4; ++i) commands.action(kStageCommands[i])->setEnabled(type != StageType::OneStage);
-  commands.action(Command::SelMap)->setEnabled(type == StageType::MapStage);
+  commands.action(Command::EditWorldMap)->setEnabled(type == StageType::MapStage);
 }
 
 void StageCommands::SetSelectorItems(int count) {
@@ -67,7 +68,7 @@ void StageCommands::NewDocument(StageType type) {
   doc.currentStage = 0;
   doc.stageType = type;
   ShowStageType(type);
-  window_.commands().action(Command::SelSt1)->setChecked(true);
+  window_.commands().action(Command::SelectStage1)->setChecked(true);
   window_.documentSetup().StartNewDocument(*pattern);
 }
 
@@ -82,7 +83,7 @@ void StageCommands::ConvertType(StageType type) {
     return;
   }
   doc.currentStage = 0;
-  window_.commands().action(Command::SelSt1)->setChecked(true);
+  window_.commands().action(Command::SelectStage1)->setChecked(true);
   window_.RecolourPattern();
   window_.RedrawMap();
 }

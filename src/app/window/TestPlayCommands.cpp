@@ -37,8 +37,8 @@ void TestPlayCommands::Bind() {
     commands.Bind(command, [this, handler = std::move(handler)] { window_.RunCommand(handler); });
   };
   bind(Command::TestPlay, [this] { testPlay_.TestPlayExecute(); });
-  bind(Command::E3, [this] { testPlay_.E3Click(); });
-  bind(Command::I2, [this] { I2Click(); });
+  bind(Command::EndTestPlay, [this] { testPlay_.End(); });
+  bind(Command::ImageConverter, [this] { OpenImageConverter(); });
   // Its shortcuts work from every window of the editor, the script console
   // included, where Ctrl+Space then types a blank.
   commands.action(Command::TestPlay)->setShortcutContext(Qt::ApplicationShortcut);
@@ -46,7 +46,7 @@ void TestPlayCommands::Bind() {
       [this](CellPos cell) { window_.RunCommand([this, cell] { testPlay_.ExecuteFrom(cell.x, cell.y); }); });
 }
 
-void TestPlayCommands::I2Click() {
+void TestPlayCommands::OpenImageConverter() {
   if (!QProcess::startDetached(converter_, {}))
     Notify("イメージコンバータを起動できません: " + converter_.toStdString());
 }

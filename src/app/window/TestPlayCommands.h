@@ -36,7 +36,7 @@ class TestPlayCommands : public QObject, public TestPlayHost {
 
   // "イメージコンバータ(&I)": starts the converter beside the executable,
   // without arguments.
-  void I2Click();
+  void OpenImageConverter();
   void SetConverterProgram(const QString& path) { converter_ = path; }
 
   bool DocumentLoaded() override;

@@ -34,9 +34,9 @@ bool BulkMapCommands::Confirm(const std::string& text) {
   return dialogs_.Ask({"確認", text, Buttons::YesNo, Icon::Question}) == Answer::Yes;
 }
 
-void BulkMapCommands::G1Click() { page_.view().SelectTile(ClickedCode()); }
+void BulkMapCommands::PickClickedTile() { page_.view().SelectTile(ClickedCode()); }
 
-void BulkMapCommands::B1Click() {
+void BulkMapCommands::GoToMatchingWarp() {
   if (doc_.Int(ParamId::dokan_mode) != kWarpPipeMode) {
     if (!Confirm("設定がワープ土管ではありません。\r\nワープ土管に変更しますか？")) return;
     doc_.SetInt(ParamId::dokan_mode, kWarpPipeMode);
@@ -59,14 +59,14 @@ void BulkMapCommands::B1Click() {
   page_.UpdateMapStatus();
 }
 
-void BulkMapCommands::N12Click() {
+void BulkMapCommands::CountClickedTile() {
   const TileCode code = ClickedCode();
   dialogs_.Notify(Quoted(code) + "は合計" + std::to_string(CountTiles(doc_, code)) + "個ありました。");
 }
 
-void BulkMapCommands::N14Click() { DeleteLikeClicked(false); }
+void BulkMapCommands::DeleteAllLikeClicked() { DeleteLikeClicked(false); }
 
-void BulkMapCommands::D1Click() { DeleteLikeClicked(true); }
+void BulkMapCommands::DeleteOthersLikeClicked() { DeleteLikeClicked(true); }
 
 void BulkMapCommands::DeleteLikeClicked(bool keepClicked) {
   const CellPos clicked = ClickedCell();
@@ -80,13 +80,15 @@ void BulkMapCommands::DeleteLikeClicked(bool keepClicked) {
   dialogs_.Notify(std::to_string(deleted) + "個削除しました。");
 }
 
-void BulkMapCommands::P1Click() { dialogs_.Notify("全体の" + RatioText(CountTiles(doc_, ClickedCode())) + "%です。"); }
+void BulkMapCommands::ShowClickedTileShare() {
+  dialogs_.Notify("全体の" + RatioText(CountTiles(doc_, ClickedCode())) + "%です。");
+}
 
-void BulkMapCommands::G2Click() { FillWithSelected(ColumnBlock(ClickedCell().x), "縦に"); }
+void BulkMapCommands::FillClickedColumn() { FillWithSelected(ColumnBlock(ClickedCell().x), "縦に"); }
 
-void BulkMapCommands::Y1Click() { FillWithSelected(RowBlock(ClickedCell().y), "横に"); }
+void BulkMapCommands::FillClickedRow() { FillWithSelected(RowBlock(ClickedCell().y), "横に"); }
 
-void BulkMapCommands::O1Click() { FillWithSelected(StageBlock(), "全て"); }
+void BulkMapCommands::FillWholeStage() { FillWithSelected(StageBlock(), "全て"); }
 
 void BulkMapCommands::FillWithSelected(const CellRect& block, const char* how) {
   const TileCode tile = page_.view().selectedTile();

@@ -27,15 +27,15 @@ class BulkMapCommands : public QObject {
   // scroll position of now.
   CellPos ClickedCell() const;
 
-  void G1Click();  // "取得(&G)": the clicked tile becomes the selected one
-  void B1Click();  // "ワープ先へ移動(&W)": centre the view on the matching warp pipe
-  void N12Click(); // "数の計算(&I)"
-  void N14Click(); // "これと同じ物を全て削除(&D)"
-  void D1Click();  // "これと同じ物をこれ以外全て削除(&A)"
-  void P1Click();  // "割合(&P)"
-  void G2Click();  // "列を縦に塗りつぶす(&Z)": the clicked column
-  void Y1Click();  // "列を横に塗りつぶす(&Y)": the clicked row
-  void O1Click();  // "全て塗りつぶす(&O)"
+  void PickClickedTile();         // "取得(&G)": the clicked tile becomes the selected one
+  void GoToMatchingWarp();        // "ワープ先へ移動(&W)": centre the view on the matching warp pipe
+  void CountClickedTile();        // "数の計算(&I)"
+  void DeleteAllLikeClicked();    // "これと同じ物を全て削除(&D)"
+  void DeleteOthersLikeClicked(); // "これと同じ物をこれ以外全て削除(&A)"
+  void ShowClickedTileShare();    // "割合(&P)"
+  void FillClickedColumn();       // "列を縦に塗りつぶす(&Z)": the clicked column
+  void FillClickedRow();          // "列を横に塗りつぶす(&Y)": the clicked row
+  void FillWholeStage();          // "全て塗りつぶす(&O)"
 
  signals:
   // A game parameter changed (the warp-pipe mode): the settings controls

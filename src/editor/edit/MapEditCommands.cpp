@@ -53,27 +53,28 @@ void MapEditCommands::BuildSelectionMenu() {
   AddItem(*selectionMenu_, "コピー(&C)\tCtrl+C", &MapEditCommands::Copy);
   AddItem(*selectionMenu_, "貼り付け(&P)\tCtrl+V", &MapEditCommands::Paste);
   selectionMenu_->addSeparator();
-  copyPicture_ = AddItem(*selectionMenu_, "選択範囲の画像を　クリップボードにコピー(&I)", &MapEditCommands::I1Click);
-  AddItem(*selectionMenu_, "迷路作成(&M)", &MapEditCommands::M5Click);
+  copyPicture_ = AddItem(*selectionMenu_, "選択範囲の画像を　クリップボードにコピー(&I)",
+                         &MapEditCommands::CopySelectionAsPicture);
+  AddItem(*selectionMenu_, "迷路作成(&M)", &MapEditCommands::MakeMaze);
   connect(selectionMenu_, &QMenu::aboutToShow, this, [this] { copyPicture_->setEnabled(doc_.loaded); });
 }
 
 void MapEditCommands::BuildMapMenu() {
   QMenu& menu = *mapMenu_;
-  AddItem(menu, "取得(&G)", &BulkMapCommands::G1Click);
+  AddItem(menu, "取得(&G)", &BulkMapCommands::PickClickedTile);
   menu.addSeparator();
-  AddItem(menu, "ワープ先へ移動(&W)", &BulkMapCommands::B1Click);
-  AddItem(menu, "数の計算(&I)", &BulkMapCommands::N12Click);
-  AddItem(menu, "これと同じ物を全て削除(&D)", &BulkMapCommands::N14Click);
-  AddItem(menu, "これと同じ物をこれ以外全て削除(&A)", &BulkMapCommands::D1Click);
-  AddItem(menu, "割合(&P)", &BulkMapCommands::P1Click);
+  AddItem(menu, "ワープ先へ移動(&W)", &BulkMapCommands::GoToMatchingWarp);
+  AddItem(menu, "数の計算(&I)", &BulkMapCommands::CountClickedTile);
+  AddItem(menu, "これと同じ物を全て削除(&D)", &BulkMapCommands::DeleteAllLikeClicked);
+  AddItem(menu, "これと同じ物をこれ以外全て削除(&A)", &BulkMapCommands::DeleteOthersLikeClicked);
+  AddItem(menu, "割合(&P)", &BulkMapCommands::ShowClickedTileShare);
   menu.addSeparator();
-  AddItem(menu, "列を縦に塗りつぶす(&Z)", &BulkMapCommands::G2Click);
-  AddItem(menu, "列を横に塗りつぶす(&Y)", &BulkMapCommands::Y1Click);
-  AddItem(menu, "全て塗りつぶす(&O)", &BulkMapCommands::O1Click);
-  AddItem(menu, "全画面迷路作成(&M)", &MapEditCommands::M6Click);
+  AddItem(menu, "列を縦に塗りつぶす(&Z)", &BulkMapCommands::FillClickedColumn);
+  AddItem(menu, "列を横に塗りつぶす(&Y)", &BulkMapCommands::FillClickedRow);
+  AddItem(menu, "全て塗りつぶす(&O)", &BulkMapCommands::FillWholeStage);
+  AddItem(menu, "全画面迷路作成(&M)", &MapEditCommands::MakeStageMaze);
   menu.addSeparator();
-  testPlay_ = AddItem(menu, "この位置からテストプレイ(&T)", &MapEditCommands::T3Click);
+  testPlay_ = AddItem(menu, "この位置からテストプレイ(&T)", &MapEditCommands::TestPlayFromClickedCell);
   testPlay_->setEnabled(false);
   menu.addSeparator();
   menu.addAction(QString::fromUtf8("閉じる(&C)")); // choosing any item closes the menu
@@ -115,7 +116,7 @@ void MapEditCommands::Paste() {
   FinishSelectionEdit();
 }
 
-void MapEditCommands::Deleted() {
+void MapEditCommands::DeleteSelection() {
   MapView& view = page_.view();
   if (!view.selection().active) return;
   const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
@@ -135,7 +136,7 @@ void MapEditCommands::Undo() {
 
 bool MapEditCommands::canUndo() const { return page_.view().undoHistory().CanUndo(); }
 
-void MapEditCommands::I1Click() {
+void MapEditCommands::CopySelectionAsPicture() {
   if (!doc_.loaded) return;
   MapView& view = page_.view();
   view.selection().Reorder();
@@ -145,7 +146,7 @@ void MapEditCommands::I1Click() {
   QGuiApplication::clipboard()->setImage(picture);
 }
 
-void MapEditCommands::M5Click() {
+void MapEditCommands::MakeMaze() {
   const MazeRandom random = ClockSeededRandom();
   MapView& view = page_.view();
   if (!view.selection().active) return;
@@ -155,14 +156,14 @@ void MapEditCommands::M5Click() {
   FinishSelectionEdit();
 }
 
-void MapEditCommands::M6Click() {
+void MapEditCommands::MakeStageMaze() {
   page_.ScrollTo(0, 0);
   TileSelection& selection = page_.view().selection();
   const int chip = page_.view().viewGeometry().chipSize;
   selection.first = {0, 0};
   selection.second = {kFullMazeCorner.x * chip, kFullMazeCorner.y * chip};
   selection.active = true;
-  M5Click();
+  MakeMaze();
   selection.second = {0, 0};
 }
 
@@ -171,12 +172,12 @@ void MapEditCommands::SetTestPlayFromCell(std::function<void(CellPos)> run) {
   testPlay_->setEnabled(static_cast<bool>(testPlayFromCell_));
 }
 
-void MapEditCommands::T3Click() {
+void MapEditCommands::TestPlayFromClickedCell() {
   if (testPlayFromCell_) testPlayFromCell_(bulk_->ClickedCell());
 }
 
-void MapEditCommands::N24Click() { report_->Show(doc_); }
+void MapEditCommands::ShowRemainingCounts() { report_->Show(doc_); }
 
-void MapEditCommands::C1Click() { clipboardView_->Toggle(); }
+void MapEditCommands::ToggleClipboardView() { clipboardView_->Toggle(); }
 
 } // namespace zt

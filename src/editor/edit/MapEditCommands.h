@@ -36,28 +36,28 @@ class MapEditCommands : public QObject {
 
   // The selection commands do nothing while no selection is active; each
   // switches the selection off and redraws the map.
-  void Cut();     // the selected block into the clipboard, its cells emptied
-  void Copy();    // the selected block into the clipboard
-  void Paste();   // the clipboard at the cell where the selection began
-  void Deleted(); // the selected block emptied; the clipboard stays
+  void Cut();             // the selected block into the clipboard, its cells emptied
+  void Copy();            // the selected block into the clipboard
+  void Paste();           // the clipboard at the cell where the selection began
+  void DeleteSelection(); // the selected block emptied; the clipboard stays
   // Restores the newest recorded pen edit.
   void Undo();
   // Whether Undo has an entry to restore: the Undo action's enabled state.
   bool canUndo() const;
   // "選択範囲の画像を　クリップボードにコピー(&I)": the selected cells as drawn,
   // to the system clipboard; only while a document is loaded.
-  void I1Click();
+  void CopySelectionAsPicture();
   // "迷路作成(&M)": a maze over the selection, walls of the selected tile.
-  void M5Click();
+  void MakeMaze();
   // "全画面迷路作成(&M)": a maze over columns 0..177 and rows 0..27 before
   // widening, with the view scrolled to the stage's top-left.
-  void M6Click();
+  void MakeStageMaze();
   // "この位置からテストプレイ(&T)": hands the clicked stage cell to the hook.
-  void T3Click();
+  void TestPlayFromClickedCell();
   // "敵などの残数の表示(&N)".
-  void N24Click();
+  void ShowRemainingCounts();
   // "クリップボード(&C)" / Ctrl+F1: shows or hides the clipboard view.
-  void C1Click();
+  void ToggleClipboardView();
 
   // Test play from the clicked cell; the menu item is enabled once it is set.
   void SetTestPlayFromCell(std::function<void(CellPos)> run);

@@ -66,4 +66,26 @@ void DrawRectanglePreview(QPainter& painter, const CellRect& viewBlock, int chip
                    viewBlock.height() * chipSize - 1);
 }
 
+void DrawPlayOverlay(QPainter& painter, const ViewGeometry& view, const PlayOverlay& overlay) {
+  const PainterState state(painter);
+  const int left = view.scrollX * view.chipSize;
+  const int top = view.scrollY * view.chipSize;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 160, 255, 70));
+  for (const CellPos& cell : overlay.reachable)
+    if (view.CellInView(cell.x, cell.y)) {
+      const PixelPos at = view.CellPixel(cell.x, cell.y);
+      painter.drawRect(at.x, at.y, view.chipSize, view.chipSize);
+    }
+  if (overlay.path.size() < 2) return;
+  QPolygon line;
+  line.reserve(static_cast<int>(overlay.path.size()));
+  for (const PixelPos& point : overlay.path)
+    line << QPoint(view.ScreenLength(point.x) - left, view.ScreenLength(point.y) - top);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(255, 0, 128), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolyline(line);
+}
+
 } // namespace zt

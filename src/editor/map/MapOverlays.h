@@ -6,6 +6,8 @@
 #include "editor/core/ViewGeometry.h"
 #include "editor/map/MapViewOptions.h"
 
+#include <vector>
+
 class QPainter;
 
 namespace zt {
@@ -18,5 +20,16 @@ void DrawSelectionOutline(QPainter& painter, const PixelRect& outline);
 // The block of view cells the rectangle tool would fill: a grey diagonal
 // cross hatch inside a 1-pixel black outline.
 void DrawRectanglePreview(QPainter& painter, const CellRect& viewBlock, int chipSize);
+
+// What a play or a check leaves over its stage: the hero's path (stage
+// pixels at full chip size, one point a frame), and the cells the hero can
+// reach when the checker proved the star out of reach.
+struct PlayOverlay {
+  int stage = -1; // the stage it belongs to (0..3); -1 for none
+  std::vector<PixelPos> path;
+  std::vector<CellPos> reachable;
+};
+// The reachable cells tinted, and the path as a thin line over them.
+void DrawPlayOverlay(QPainter& painter, const ViewGeometry& view, const PlayOverlay& overlay);
 
 } // namespace zt

@@ -146,6 +146,17 @@ void MapView::paintEvent(QPaintEvent* event) {
   if (options_.grid) DrawGrid(painter, view, options_);
   if (selection_.active) DrawSelectionOutline(painter, selection_.Outline(view.chipSize));
   if (rectangleDragging_) DrawRectanglePreview(painter, rectangle_.Block(), view.chipSize);
+  if (showPlayOverlay_ && playOverlay_.stage == doc_.currentStage) DrawPlayOverlay(painter, view, playOverlay_);
+}
+
+void MapView::SetPlayOverlay(PlayOverlay overlay) {
+  playOverlay_ = std::move(overlay);
+  update();
+}
+
+void MapView::ShowPlayOverlay(bool show) {
+  showPlayOverlay_ = show;
+  update();
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {

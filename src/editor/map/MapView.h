@@ -9,6 +9,7 @@
 #include "editor/core/TileSelection.h"
 #include "editor/core/UndoHistory.h"
 #include "editor/core/ViewGeometry.h"
+#include "editor/map/MapOverlays.h"
 #include "editor/map/MapRenderer.h"
 #include "editor/map/MapViewOptions.h"
 
@@ -60,6 +61,10 @@ class MapView : public QWidget {
   void SetTool(DrawingTool tool);
   bool specialSwitch() const { return specialSwitch_; }
   void SetSpecialSwitch(bool on) { specialSwitch_ = on; }
+  // The last play's path or check's region over its stage, and whether it shows.
+  void SetPlayOverlay(PlayOverlay overlay);
+  void ShowPlayOverlay(bool show);
+  const PlayOverlay& playOverlay() const { return playOverlay_; }
 
   TileSelection& selection() { return selection_; }
   UndoHistory& undoHistory() { return undo_; }
@@ -119,6 +124,8 @@ class MapView : public QWidget {
   CellPos penCell_;        // the stage cell of the stroke's last pointer position
   RectangleDrag rectangle_;
   bool rectangleDragging_ = false;
+  PlayOverlay playOverlay_;
+  bool showPlayOverlay_ = true;
   PixelPos dragAnchor_;
   CellPos rightClickCell_;
   PixelPos pointer_;

@@ -21,8 +21,8 @@ UrlWindow::UrlWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   ok_->setDefault(true);
   cancel_ = new QPushButton("キャンセル", this);
   cancel_->setObjectName("Button2");
-  connect(ok_, &QPushButton::clicked, this, &UrlWindow::Button1Click);
-  connect(edit_, &QLineEdit::returnPressed, this, &UrlWindow::Button1Click);
+  connect(ok_, &QPushButton::clicked, this, &UrlWindow::ChooseUrl);
+  connect(edit_, &QLineEdit::returnPressed, this, &UrlWindow::ChooseUrl);
   connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
 
   auto* buttons = new QHBoxLayout;
@@ -43,7 +43,7 @@ void UrlWindow::Present() {
   edit_->setFocus();
 }
 
-void UrlWindow::Button1Click() {
+void UrlWindow::ChooseUrl() {
   hide();
   emit urlChosen(edit_->text());
 }

@@ -26,7 +26,7 @@ class UrlWindow : public QWidget {
   void urlChosen(const QString& url);
 
  private:
-  void Button1Click();
+  void ChooseUrl();
 
   QLineEdit* edit_;
   QPushButton* ok_;

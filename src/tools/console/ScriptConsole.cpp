@@ -42,15 +42,15 @@ ScriptConsole::ScriptConsole(DocumentEditor& editor, MapViewHooks hooks, QWidget
   setWindowTitle("Exec");
 
   QMenu* file = menuBar()->addMenu("ファイル(&F)");
-  connect(file->addAction("開く(&O)"), &QAction::triggered, this, &ScriptConsole::Open1Click);
-  connect(file->addAction("保存(&S)"), &QAction::triggered, this, &ScriptConsole::Save1Click);
+  connect(file->addAction("開く(&O)"), &QAction::triggered, this, &ScriptConsole::OpenScript);
+  connect(file->addAction("保存(&S)"), &QAction::triggered, this, &ScriptConsole::SaveScript);
 
   auto* strip = new QWidget;
   auto* stripLayout = new QHBoxLayout(strip);
   stripLayout->setContentsMargins(4, 4, 4, 4);
   stripLayout->addWidget(button1_);
   stripLayout->addStretch();
-  connect(button1_, &QPushButton::clicked, this, &ScriptConsole::Button1Click);
+  connect(button1_, &QPushButton::clicked, this, &ScriptConsole::RunOrStop);
 
   memo1_->setObjectName("Memo1");
   memo1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -78,7 +78,7 @@ void ScriptConsole::Present() {
 
 bool ScriptConsole::TextHasFocus() const { return memo1_->hasFocus(); }
 
-void ScriptConsole::Button1Click() {
+void ScriptConsole::RunOrStop() {
   if (button1_->text() != kStopCaption) {
     RunProgram();
   } else if (host_.Stop()) {
@@ -106,7 +106,7 @@ void ScriptConsole::RunProgram() {
   button1_->setText(kRunCaption);
 }
 
-void ScriptConsole::Open1Click() {
+void ScriptConsole::OpenScript() {
   const auto path = desktop_->OpenFile(kScriptFilter, lastPath_);
   if (!path) return;
   try {
@@ -118,7 +118,7 @@ void ScriptConsole::Open1Click() {
   lastPath_ = *path;
 }
 
-void ScriptConsole::Save1Click() {
+void ScriptConsole::SaveScript() {
   const auto path = desktop_->SaveFile(kScriptFilter, lastPath_);
   if (!path) return;
   try {

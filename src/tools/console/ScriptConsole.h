@@ -42,9 +42,9 @@ class ScriptConsole : public QMainWindow {
   bool TextHasFocus() const;
 
   // Runs the text box's program, or stops the running one.
-  void Button1Click();
-  void Open1Click();
-  void Save1Click();
+  void RunOrStop();
+  void OpenScript();
+  void SaveScript();
 
   QPlainTextEdit& memo1() { return *memo1_; }
   QPushButton& button1() { return *button1_; }

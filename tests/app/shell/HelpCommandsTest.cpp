@@ -39,10 +39,10 @@ TEST_F(HelpCommandsTest, TheHelpMenuOpensTheManualItsIndexTheSupportPageAndTheRe
   ShipManual();
   Window();
   const std::pair<Command, QUrl> cases[] = {
-      {Command::Help2, Local("help/index.htm")},
-      {Command::SearchforHelpOn1, Local("help/keywords.htm")},
-      {Command::N20, Local("help/support.htm")}, // the default support address
-      {Command::ReadmetxtR1, Local("readme.txt")},
+      {Command::Help, Local("help/index.htm")},
+      {Command::SearchHelp, Local("help/keywords.htm")},
+      {Command::OpenSupportPage, Local("help/support.htm")}, // the default support address
+      {Command::OpenReadme, Local("readme.txt")},
   };
   for (const auto& [command, url] : cases) {
     desktop.opened.clear();
@@ -55,14 +55,14 @@ TEST_F(HelpCommandsTest, TheHelpMenuOpensTheManualItsIndexTheSupportPageAndTheRe
 TEST_F(HelpCommandsTest, TheSupportAddressComesFromTheConfiguration) {
   config->Write(keys::kSupportUrl, "https://support.example/zarno/");
   Window();
-  Trigger(Command::N20);
+  Trigger(Command::OpenSupportPage);
   EXPECT_EQ(desktop.opened, std::vector<QUrl>{QUrl("https://support.example/zarno/")});
 }
 
 TEST_F(HelpCommandsTest, AMissingManualIsReported) {
   Window();
-  Trigger(Command::Help2);
-  Trigger(Command::SearchforHelpOn1);
+  Trigger(Command::Help);
+  Trigger(Command::SearchHelp);
   EXPECT_TRUE(desktop.opened.empty());
   EXPECT_EQ(dialogs.notices,
             (std::vector<std::string>{"ヘルプファイルが見つかりません: " + home.file("help/index.htm"),
@@ -107,8 +107,8 @@ TEST_F(HelpCommandsTest, TheManualShowsInItsOwnWindowWhenTheDesktopCannotShowIt)
   ScriptedBrowser browser;
   window->helpCommands().manualWindow().UseBrowser(browser);
   desktop.failWith = "ブラウザが起動できません";
-  Trigger(Command::Help2);
-  Trigger(Command::SearchforHelpOn1);
+  Trigger(Command::Help);
+  Trigger(Command::SearchHelp);
   EXPECT_EQ(browser.calls, (std::vector<std::string>{"open " + home.file("help/index.htm"),
                                                      "navigate " + home.file("help/keywords.htm")}));
   EXPECT_TRUE(dialogs.notices.empty());
@@ -116,7 +116,7 @@ TEST_F(HelpCommandsTest, TheManualShowsInItsOwnWindowWhenTheDesktopCannotShowIt)
   // That window closed and no browser at all: the failure is told in full.
   browser.Close(window->helpCommands().manualWindow());
   browser.refuseWith = "ブラウザが見つかりません";
-  Trigger(Command::Help2);
+  Trigger(Command::Help);
   ASSERT_EQ(dialogs.notices.size(), 1u);
   EXPECT_EQ(dialogs.notices[0], "開けませんでした: " + home.file("help/index.htm") +
                                     "\r\nブラウザが起動できません\r\nブラウザが見つかりません");
@@ -130,8 +130,8 @@ TEST_F(HelpCommandsTest, AFailureToOpenIsToldWithTheTargetAndTheReason) {
   NewDocument(StageType::OneStage);
   desktop.failWith = "理由";
   window->commands().linksMenu()->actions().at(0)->trigger();
-  Trigger(Command::ReadmetxtR1);
-  window->relatedFiles().EfilesDblClick();
+  Trigger(Command::OpenReadme);
+  window->relatedFiles().OpenChosenFile();
   EXPECT_EQ(dialogs.notices, (std::vector<std::string>{"開けませんでした: https://a.example/\r\n理由",
                                                        "開けませんでした: " + home.file("readme.txt") + "\r\n理由",
                                                        "開けませんでした: " + home.dir() + "html\r\n理由"}));

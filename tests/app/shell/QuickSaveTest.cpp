@@ -32,9 +32,9 @@ class QuickSaveTest : public MainWindowFixture {
 
   void QuickSave(std::optional<QString> name) {
     AnswerTextInput(window->textInput(), std::move(name));
-    window->commands().action(Command::ESave)->trigger();
+    window->commands().action(Command::QuickSave)->trigger();
   }
-  void OpenBrowser() { window->commands().action(Command::EOpen)->trigger(); }
+  void OpenBrowser() { window->commands().action(Command::OpenQuickSave)->trigger(); }
   QStringList Listed() {
     QStringList names;
     for (int row = 0; row < Browser().list().count(); ++row) names << Browser().list().item(row)->text();

@@ -169,19 +169,19 @@ TEST_F(TestPlayCommandsTest, TestPlayFromACellStartsThePlayerThereOnce) {
 
 TEST_F(TestPlayCommandsTest, EndingTestPlayAndTheImageConverter) {
   Trigger(Command::TestPlay);
-  Trigger(Command::E3);
+  Trigger(Command::EndTestPlay);
   EXPECT_EQ(browser.calls.back(), "quit");
   config->Write(keys::kTestMode, kDesktopBrowserMode);
-  Trigger(Command::E3);
+  Trigger(Command::EndTestPlay);
   EXPECT_EQ(dialogs.notices,
             std::vector<std::string>{"オートメーション時でしか終了出来ません。\r\n手動で閉じてください。"});
 
   dialogs.notices.clear();
   commands->SetConverterProgram("/bin/true");
-  Trigger(Command::I2);
+  Trigger(Command::ImageConverter);
   EXPECT_TRUE(dialogs.notices.empty());
   commands->SetConverterProgram(QString::fromStdString(home.dir() + "imgconv"));
-  Trigger(Command::I2);
+  Trigger(Command::ImageConverter);
   ASSERT_EQ(dialogs.notices.size(), 1u);
   EXPECT_NE(dialogs.notices[0].find(home.dir() + "imgconv"), std::string::npos);
 }

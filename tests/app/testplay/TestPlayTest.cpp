@@ -207,15 +207,15 @@ TEST_F(TestPlayTest, WindowEventsReachTheEditor) {
 }
 
 TEST_F(TestPlayTest, EndingTestPlayOnlyClosesTheDrivenWindow) {
-  play.E3Click(); // no window: nothing to close
+  play.End(); // no window: nothing to close
   play.TestPlayExecute();
-  play.E3Click();
+  play.End();
   EXPECT_EQ(browser.calls.back(), "quit");
   EXPECT_TRUE(host.notices.empty());
 
   for (const int mode : {kDesktopBrowserMode, kNamedProgramMode}) {
     host.settings.mode = mode;
-    play.E3Click();
+    play.End();
   }
   EXPECT_EQ(host.notices,
             std::vector<std::string>(2, "オートメーション時でしか終了出来ません。\r\n手動で閉じてください。"));

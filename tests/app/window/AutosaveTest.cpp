@@ -106,7 +106,7 @@ TEST_F(AutosaveTest, ASaveANewDocumentAndAReadRemoveTheFileAtOnce) {
       {"save",
        [&] {
          files.saves.push_back(FileChoice{home.file("saved.zpp"), 0});
-         window->commands().action(Command::SaveAs1)->trigger();
+         window->commands().action(Command::SaveAs)->trigger();
        }},
       {"new document", [&] { NewDocument(StageType::OneStage); }},
       {"read",
@@ -176,7 +176,7 @@ TEST_F(AutosaveTest, WhatAPasswordProtectsIsWrittenEncrypted) {
   NewDocument(StageType::OneStage);
   files.saves.push_back(FileChoice{home.file("new.zpp"), 0});
   dialogs.passwords = {std::string("pw")};
-  window->commands().action(Command::K1)->trigger();
+  window->commands().action(Command::SaveEncrypted)->trigger();
   ASSERT_EQ(Doc().documentName, home.file("new.zpp"));
   Edit();
   Tick();

@@ -42,7 +42,7 @@ TEST_F(EditorWindowsTest, EveryCommandIsAvailableExceptThoseWaitingForState) {
   // The map stage of a map-type document, undo or redo with an empty history
   // and the history panel of the four-pen-cell undo are the only commands a
   // freshly loaded stage leaves disabled.
-  const std::set<Command> waiting = {Command::SelMap, Command::Undo, Command::Redo, Command::ShowHistory};
+  const std::set<Command> waiting = {Command::EditWorldMap, Command::Undo, Command::Redo, Command::ShowHistory};
   for (int i = 0; i < static_cast<int>(Command::Count); ++i) {
     const auto command = static_cast<Command>(i);
     EXPECT_EQ(window->commands().action(command)->isEnabled(), waiting.count(command) == 0)
@@ -89,7 +89,7 @@ TEST_F(EditorWindowsTest, UndoFollowsThePenAndRestoresTheCell) {
 TEST_F(EditorWindowsTest, TheCpuCommandShowsTheSamplingCpuWindow) {
   CpuUsageWindow& cpu = window->accessories().cpuWindow();
   EXPECT_FALSE(cpu.isVisible());
-  window->commands().action(Command::CPUP1)->trigger();
+  window->commands().action(Command::ShowCpuUsage)->trigger();
   EXPECT_TRUE(cpu.isVisible());
   EXPECT_TRUE(cpu.sampling());
   EXPECT_FALSE(cpu.isModal());
@@ -98,7 +98,7 @@ TEST_F(EditorWindowsTest, TheCpuCommandShowsTheSamplingCpuWindow) {
 
 TEST_F(EditorWindowsTest, TheOverviewFollowsSingleCellWrites) {
   OverviewWindow& overview = window->accessories().overview();
-  window->commands().action(Command::Z1)->trigger();
+  window->commands().action(Command::ShowOverview)->trigger();
   ASSERT_TRUE(overview.isVisible());
   window->mapPage().view().PenSetCell(52, 10, 3, true); // slippery floor: almost black
   EXPECT_EQ(QColor(overview.picture().pixel(21, 7)), QColor(1, 1, 1));
@@ -118,8 +118,8 @@ TEST_F(EditorWindowsTest, BookmarksTravelWithTheProject) {
 }
 
 TEST_F(EditorWindowsTest, ClosingStoresThePanels) {
-  window->commands().action(Command::ViewSiori)->trigger();
-  window->commands().action(Command::Z1)->trigger();
+  window->commands().action(Command::ShowBookmarks)->trigger();
+  window->commands().action(Command::ShowOverview)->trigger();
   QCloseEvent close;
   QApplication::sendEvent(window.get(), &close);
   const AppConfig stored(home.file("zarnotool.ini"), home.dir());
@@ -128,22 +128,22 @@ TEST_F(EditorWindowsTest, ClosingStoresThePanels) {
 }
 
 TEST_F(EditorWindowsTest, AConsoleScriptDrawsIntoTheShownStage) {
-  window->commands().action(Command::N28)->trigger();
+  window->commands().action(Command::ScriptConsole)->trigger();
   console::ScriptConsole& console = window->accessories().console();
   EXPECT_TRUE(console.isVisible());
   window->mapPage().ScrollTo(0, 0);
   const QImage before = window->mapPage().view().backBuffer().copy(0, 0, 64, 32);
   console.memo1().setPlainText("begin\n  SetMapValue(1, 0, stage1, 'a');\n  Display\nend\n");
-  console.Button1Click();
+  console.RunOrStop();
   EXPECT_EQ(window->document().GetCell(1, 0), 27);
   EXPECT_TRUE(window->document().modified());
   EXPECT_NE(window->mapPage().view().backBuffer().copy(0, 0, 64, 32), before) << "Display redrew the map";
 }
 
 TEST_F(EditorWindowsTest, TheWorldMapCommandFollowsTheType) {
-  EXPECT_FALSE(window->commands().action(Command::SelMap)->isEnabled());
-  window->commands().action(Command::N32)->trigger();
-  EXPECT_TRUE(window->commands().action(Command::SelMap)->isEnabled());
+  EXPECT_FALSE(window->commands().action(Command::EditWorldMap)->isEnabled());
+  window->commands().action(Command::ConvertToMapStage)->trigger();
+  EXPECT_TRUE(window->commands().action(Command::EditWorldMap)->isEnabled());
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(FailedReadTest, TheOpenDocumentAndWindowStayAsTheyWere) {
        {Answer::No}},
       {"quick save, truncated",
        [&] {
-         w.commands().action(Command::EOpen)->trigger();
+         w.commands().action(Command::OpenQuickSave)->trigger();
          ProjectBrowser& browser = w.quickSave().browser();
          browser.list().setCurrentRow(0);
          browser.openButton().click();

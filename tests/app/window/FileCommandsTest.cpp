@@ -89,7 +89,7 @@ TEST_F(FileCommandsTest, PagesAreReadOnlyFromTheMapPage) {
 
 TEST_F(FileCommandsTest, CommandsNeedADocument) {
   MainWindow& w = Window();
-  for (const Command c : {Command::Save, Command::SaveAs1, Command::K1, Command::MakeHtmlFile})
+  for (const Command c : {Command::Save, Command::SaveAs, Command::SaveEncrypted, Command::MakeHtmlFile})
     w.commands().action(c)->trigger();
   EXPECT_TRUE(files.saveRequests.empty());
 }
@@ -100,13 +100,13 @@ TEST_F(FileCommandsTest, SavingEncrypted) {
   w.document().stages[0].at(3, 3) = 5;
 
   files.saves.push_back(FileChoice{home.file("locked.zpp"), 0});
-  w.commands().action(Command::K1)->trigger(); // password dialog cancelled
+  w.commands().action(Command::SaveEncrypted)->trigger(); // password dialog cancelled
   EXPECT_EQ(w.document().documentName, home.file("locked.zpp"));
   EXPECT_FALSE(home.Exists("locked.zpp"));
 
   files.saves.push_back(FileChoice{home.file("locked.zpp"), 0});
   dialogs.passwords = {std::string("pw")};
-  w.commands().action(Command::K1)->trigger();
+  w.commands().action(Command::SaveEncrypted)->trigger();
   EXPECT_EQ(home.Read("locked.zpp").substr(2, 6), "LOCKED");
   EXPECT_EQ(StatusOf(w), "保存しました -> " + home.file("locked.zpp"));
 

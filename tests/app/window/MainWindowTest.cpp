@@ -39,10 +39,11 @@ TEST_F(MainWindowTest, StartsFromTheDefaultsWithoutAConfigurationFile) {
   EXPECT_EQ(w.pages().tabPosition(), QTabWidget::North);
   EXPECT_TRUE(w.messagePanel().isHidden());
   for (QToolBar* toolbar : w.commands().toolbars()) EXPECT_TRUE(toolbar->isMovable());
-  EXPECT_FALSE(w.commands().action(Command::FixTool)->isChecked());
-  for (const Command c : {Command::SelSt1, Command::SelSt2, Command::SelSt3, Command::SelSt4, Command::SelMap})
+  EXPECT_FALSE(w.commands().action(Command::FixToolbars)->isChecked());
+  for (const Command c : {Command::SelectStage1, Command::SelectStage2, Command::SelectStage3, Command::SelectStage4,
+                          Command::EditWorldMap})
     EXPECT_FALSE(w.commands().action(c)->isEnabled());
-  EXPECT_TRUE(w.commands().action(Command::SelSt1)->isChecked());
+  EXPECT_TRUE(w.commands().action(Command::SelectStage1)->isChecked());
   EXPECT_EQ(w.autoRefresh().Ticked(), -1);
   EXPECT_EQ(w.tileSelector().count(), 66);
   EXPECT_FALSE(w.document().loaded);
@@ -61,7 +62,7 @@ TEST_F(MainWindowTest, StoredWindowSettingsAreApplied) {
   EXPECT_EQ(w.pos(), QPoint(20, 30));
   EXPECT_EQ(w.pages().tabPosition(), QTabWidget::South);
   EXPECT_FALSE(w.commands().toolbars()[0]->isMovable());
-  EXPECT_TRUE(w.commands().action(Command::FixTool)->isChecked());
+  EXPECT_TRUE(w.commands().action(Command::FixToolbars)->isChecked());
   EXPECT_FALSE(w.messagePanel().isHidden());
 }
 
@@ -189,8 +190,8 @@ TEST_F(MainWindowTest, ReaderErrorsBringUpTheHiddenMessagePanelFromTheSecondOn) 
   EXPECT_EQ(panel.lines(), (QStringList{"エラー1 two", "エラー0 one"}));
   panel.Log("newest");
   EXPECT_EQ(panel.lines().front(), "newest");
-  window->commands().action(Command::TBItem47)->trigger(); // hide
-  window->commands().action(Command::TBItem47)->trigger(); // show again, emptied
+  window->commands().action(Command::ShowMessages)->trigger(); // hide
+  window->commands().action(Command::ShowMessages)->trigger(); // show again, emptied
   EXPECT_TRUE(panel.lines().isEmpty());
 }
 

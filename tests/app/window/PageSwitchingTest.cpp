@@ -113,7 +113,7 @@ TEST_F(PageSwitchingTest, ChoosingAStageOnTheTextMapPageKeepsTheEdits) {
   TextMap().setPlainText("only one line");
   window->stageCommands().SelectStage(3);
   EXPECT_EQ(doc.currentStage, 1); // the commit failed: the stage stays
-  EXPECT_TRUE(window->commands().action(Command::SelSt2)->isChecked());
+  EXPECT_TRUE(window->commands().action(Command::SelectStage2)->isChecked());
 }
 
 TEST_F(PageSwitchingTest, ColouringOfTheTextMap) {

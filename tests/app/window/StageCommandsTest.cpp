@@ -52,9 +52,9 @@ TEST_F(StageCommandsTest, NewDocumentOfEachType) {
     EXPECT_EQ(doc.Text(P::filename_pattern), "pattern.gif");
     EXPECT_EQ(doc.headerLines.empty(), false); // from the shipped header file
     EXPECT_EQ(files.patternFolders.back(), home.dir() + "html/");
-    EXPECT_TRUE(w.commands().action(Command::SelSt1)->isEnabled());
-    EXPECT_EQ(w.commands().action(Command::SelSt4)->isEnabled(), c.stages2to4);
-    EXPECT_EQ(w.commands().action(Command::SelMap)->isEnabled(), c.worldMap);
+    EXPECT_TRUE(w.commands().action(Command::SelectStage1)->isEnabled());
+    EXPECT_EQ(w.commands().action(Command::SelectStage4)->isEnabled(), c.stages2to4);
+    EXPECT_EQ(w.commands().action(Command::EditWorldMap)->isEnabled(), c.worldMap);
     EXPECT_EQ(w.stageSelector().count(), c.selectorItems);
     EXPECT_EQ(w.stageSelector().currentIndex(), 0);
     EXPECT_EQ(w.windowTitle().toStdString(), "Zarno Tool++ - 無題");
@@ -85,8 +85,8 @@ TEST_F(StageCommandsTest, CancellingNewLeavesTheOpenDocumentAsItWas) {
   const std::string title = w.windowTitle().toStdString();
   ASSERT_EQ(title, "Zarno Tool++ - * game.zpp");
 
-  dialogs.answers = {Answer::No};                    // keep the drawing unsaved
-  w.commands().action(Command::OneStage)->trigger(); // no pattern scripted: the chooser is cancelled
+  dialogs.answers = {Answer::No};                       // keep the drawing unsaved
+  w.commands().action(Command::NewOneStage)->trigger(); // no pattern scripted: the chooser is cancelled
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0].text, "「" + home.file("game.zpp") + "」\r\nは変更されています。\r\n保存しますか？");
   EXPECT_EQ(files.patternFolders.size(), 2u) << "the chooser was opened";
@@ -129,7 +129,7 @@ TEST_F(StageCommandsTest, NewAsksAboutAModifiedDocumentFirst) {
     files.patternFolders.clear();
     dialogs.answers = {c.answer};
     files.patterns.push_back(PatternPath());
-    w.commands().action(Command::MapStage)->trigger();
+    w.commands().action(Command::NewMapStage)->trigger();
     EXPECT_EQ(!files.patternFolders.empty(), c.chooserOpened) << static_cast<int>(c.answer);
     EXPECT_EQ(home.Exists("work.zpp"), c.saved) << static_cast<int>(c.answer);
     StageDocument& doc = w.document();
@@ -156,20 +156,20 @@ TEST_F(StageCommandsTest, ConversionKeepsGridsAndMovesOnlyWhatItMust) {
   w.stageCommands().SelectStage(2);
   w.document().SetModified(false);
 
-  w.commands().action(Command::N32)->trigger(); // to the world-map type
+  w.commands().action(Command::ConvertToMapStage)->trigger(); // to the world-map type
   EXPECT_EQ(doc.stageType, StageType::MapStage);
   EXPECT_EQ(doc.currentStage, 2);
   EXPECT_EQ(doc.world, WorldMapGrid{});
-  EXPECT_TRUE(w.commands().action(Command::SelMap)->isEnabled());
+  EXPECT_TRUE(w.commands().action(Command::EditWorldMap)->isEnabled());
 
   w.stageCommands().SelectStage(3);
-  w.commands().action(Command::N111)->trigger(); // to one stage: stage 1 shows
+  w.commands().action(Command::ConvertToOneStage)->trigger(); // to one stage: stage 1 shows
   EXPECT_EQ(doc.currentStage, 0);
-  EXPECT_TRUE(w.commands().action(Command::SelSt1)->isChecked());
+  EXPECT_TRUE(w.commands().action(Command::SelectStage1)->isChecked());
   EXPECT_EQ(Items(w.stageSelector()), QStringList{"ステージ１"});
-  EXPECT_FALSE(w.commands().action(Command::SelSt2)->isEnabled());
+  EXPECT_FALSE(w.commands().action(Command::SelectStage2)->isEnabled());
 
-  w.commands().action(Command::N43)->trigger(); // back: stages 2-4 are still there
+  w.commands().action(Command::ConvertToFourStage)->trigger(); // back: stages 2-4 are still there
   EXPECT_EQ(doc.stages[3].at(7, 7), 12);
   EXPECT_EQ(Items(w.stageSelector()), kFourItems);
   EXPECT_FALSE(doc.modified());
@@ -195,7 +195,7 @@ TEST_F(StageCommandsTest, SelectingAStageRecoloursThePattern) {
   w.stageSelector().setCurrentIndex(1);
   emit w.stageSelector().activated(1);
   EXPECT_EQ(doc.currentStage, 1);
-  EXPECT_TRUE(w.commands().action(Command::SelSt2)->isChecked());
+  EXPECT_TRUE(w.commands().action(Command::SelectStage2)->isChecked());
   EXPECT_EQ(QColor(w.pattern().substituted().pixel(transparent)), QColor(10, 20, 30));
   EXPECT_EQ(QColor(w.pattern().raw().pixel(transparent)).rgb() | 0xFF000000u,
             w.pattern().transparentColour() | 0xFF000000u); // the raw picture keeps its colours

@@ -50,7 +50,7 @@ TEST_F(BulkMapCommandsTest, TheClickedCellCountsFromTheScrollPosition) {
   doc.SetCell(13, 6, kCoin);
   RightClick({3, 4});
   EXPECT_EQ(bulk.ClickedCell(), (CellPos{13, 6}));
-  bulk.G1Click();
+  bulk.PickClickedTile();
   EXPECT_EQ(view.selectedTile(), kCoin);
   EXPECT_EQ(page->mapStatus().text(3), "selected 9");
 }
@@ -60,7 +60,7 @@ TEST_F(BulkMapCommandsTest, CountingNamesTheTileAndItsNumber) {
   doc.SetCell(100, 29, kCoin);
   doc.SetCell(179, 0, kCoin);
   RightClick({3, 3});
-  bulk.N12Click();
+  bulk.CountClickedTile();
   EXPECT_EQ(OnlyNotice(), "「9」は合計3個ありました。");
 }
 
@@ -76,7 +76,7 @@ TEST_F(BulkMapCommandsTest, TheShareIsGivenInItsShortestForm) {
     for (int i = 0; i < c.coins; ++i) doc.SetCell(i / 30, i % 30, kCoin);
     dialogs.notices.clear();
     RightClick(c.clicked);
-    bulk.P1Click();
+    bulk.ShowClickedTileShare();
     EXPECT_EQ(OnlyNotice(), c.notice) << c.coins;
   }
 }
@@ -86,7 +86,7 @@ TEST_F(BulkMapCommandsTest, DeletingAllAsksThenReportsAndMarksModified) {
   doc.SetCell(50, 20, kCoin);
   doc.SetCell(51, 20, kBlock);
   RightClick({2, 2});
-  bulk.N14Click();
+  bulk.DeleteAllLikeClicked();
   ExpectQuestion("「9」を全て削除します。\r\nよろしいですか？");
   EXPECT_EQ(OnlyNotice(), "2個削除しました。");
   EXPECT_EQ(doc.GetCell(2, 2), 0);
@@ -100,7 +100,7 @@ TEST_F(BulkMapCommandsTest, ALoneTileDeletedAllButItselfReportsNoneAndChangesNot
   page->ScrollTo(10, 0);
   doc.SetCell(12, 4, kCoin);
   RightClick({2, 4});
-  bulk.D1Click();
+  bulk.DeleteOthersLikeClicked();
   ExpectQuestion("「9」を(12,4)以外削除します。\r\nよろしいですか？");
   EXPECT_EQ(OnlyNotice(), "0個削除しました。");
   EXPECT_EQ(doc.GetCell(12, 4), kCoin);
@@ -113,8 +113,8 @@ TEST_F(BulkMapCommandsTest, AnsweringNoToADeleteKeepsEverything) {
   doc.SetCell(3, 2, kCoin);
   dialogs.answers = {Answer::No, Answer::No};
   RightClick({2, 2});
-  bulk.N14Click();
-  bulk.D1Click();
+  bulk.DeleteAllLikeClicked();
+  bulk.DeleteOthersLikeClicked();
   EXPECT_EQ(dialogs.questions.size(), 2u);
   EXPECT_TRUE(dialogs.notices.empty());
   EXPECT_EQ(doc.GetCell(3, 2), kCoin);
@@ -127,9 +127,9 @@ TEST_F(BulkMapCommandsTest, FillsAskWithTheSelectedTileAndFillTheirCells) {
     const char* question;
     CellPos filled, untouched;
   } cases[] = {
-      {&BulkMapCommands::G2Click, "「a」で縦に塗りつぶします。", {7, 29}, {8, 4}},
-      {&BulkMapCommands::Y1Click, "「a」で横に塗りつぶします。", {179, 4}, {7, 5}},
-      {&BulkMapCommands::O1Click, "「a」で全て塗りつぶします。", {179, 29}, {-1, -1}},
+      {&BulkMapCommands::FillClickedColumn, "「a」で縦に塗りつぶします。", {7, 29}, {8, 4}},
+      {&BulkMapCommands::FillClickedRow, "「a」で横に塗りつぶします。", {179, 4}, {7, 5}},
+      {&BulkMapCommands::FillWholeStage, "「a」で全て塗りつぶします。", {179, 29}, {-1, -1}},
   };
   view.SelectTile(kBlock);
   for (const auto& c : cases) {
@@ -152,7 +152,7 @@ TEST_F(BulkMapCommandsTest, FillingTheStageWithTheEmptyTileNamesItsDotAndEmpties
   doc.SetCell(10, 10, kCoin);
   view.SelectTile(0);
   RightClick({0, 0});
-  bulk.O1Click();
+  bulk.FillWholeStage();
   ExpectQuestion("「.」で全て塗りつぶします。");
   EXPECT_EQ(doc.GetCell(10, 10), 0);
   EXPECT_EQ(edits, 1);
@@ -171,7 +171,7 @@ TEST_F(WarpTest, AnsweringNoLeavesTheModeAndDoesNotSearch) {
   ASSERT_EQ(doc.Int(ParamId::dokan_mode), 1);
   dialogs.answers = {Answer::No};
   RightClick({3, 3});
-  bulk.B1Click();
+  bulk.GoToMatchingWarp();
   ExpectQuestion("設定がワープ土管ではありません。\r\nワープ土管に変更しますか？");
   EXPECT_EQ(doc.Int(ParamId::dokan_mode), 1);
   EXPECT_EQ(Origin(), (CellPos{0, 0}));
@@ -181,7 +181,7 @@ TEST_F(WarpTest, AnsweringNoLeavesTheModeAndDoesNotSearch) {
 
 TEST_F(WarpTest, AnsweringYesSwitchesToWarpPipesAndCentresThePartner) {
   RightClick({3, 3});
-  bulk.B1Click();
+  bulk.GoToMatchingWarp();
   EXPECT_EQ(doc.Int(ParamId::dokan_mode), 2);
   EXPECT_EQ(parametersChanged.count(), 1);
   EXPECT_TRUE(doc.modified()) << "a changed setting is saved like any edit";
@@ -196,7 +196,7 @@ TEST_F(WarpTest, ASinglePipeInWarpModeChangesNothingAndSaysNothing) {
   doc.SetInt(ParamId::dokan_mode, 2);
   doc.SetCell(100, 20, 0);
   RightClick({3, 3});
-  bulk.B1Click();
+  bulk.GoToMatchingWarp();
   EXPECT_TRUE(dialogs.questions.empty());
   EXPECT_TRUE(dialogs.notices.empty());
   EXPECT_EQ(Origin(), (CellPos{0, 0}));
@@ -213,7 +213,7 @@ TEST_F(WarpTest, ATileThatIsNoPipeIsNamed) {
     doc.SetCell(5, 5, c.code);
     dialogs.notices.clear();
     RightClick({5, 5});
-    bulk.B1Click();
+    bulk.GoToMatchingWarp();
     EXPECT_EQ(OnlyNotice(), c.notice);
   }
   EXPECT_EQ(Origin(), (CellPos{0, 0}));
@@ -233,7 +233,7 @@ class RemainingCountReportTest : public BulkMapCommandsTest {
 TEST_F(RemainingCountReportTest, ShowsWhatIsLeftOfEachLimitForTenSeconds) {
   for (int i = 0; i < 130; ++i) doc.SetCell(i, 7, kTurtle);
   doc.SetCell(0, 0, kOneUp);
-  commands->N24Click();
+  commands->ShowRemainingCounts();
   EXPECT_EQ(Panel(0), "敵:-2");
   EXPECT_EQ(Panel(1), "障害物:32");
   EXPECT_EQ(Panel(2), "アイテム ?:64") << "the 1UP block counts nowhere";

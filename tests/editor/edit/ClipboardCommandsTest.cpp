@@ -76,7 +76,7 @@ TEST_F(ClipboardCommandsTest, DeletingABlockLeavesTheClipboardAsItWas) {
   commands->Copy();
   for (int i = 5; i < 15; ++i) doc.SetCell(i, i % 10, kBlock);
   Select({5, 0}, {14, 9});
-  commands->Deleted();
+  commands->DeleteSelection();
   for (int i = 5; i < 15; ++i) EXPECT_EQ(doc.GetCell(i, i % 10), 0) << i;
   Select({20, 3}, {20, 3});
   commands->Paste();
@@ -94,9 +94,11 @@ TEST_F(ClipboardCommandsTest, OnlyCommandsThatChangeCellsMarkTheDocumentModified
     bool tileInBlock;
     bool modified;
   } cases[] = {
-      {"cut", &MapEditCommands::Cut, true, true},         {"cut of empty cells", &MapEditCommands::Cut, false, false},
-      {"copy", &MapEditCommands::Copy, true, false},      {"paste", &MapEditCommands::Paste, false, true},
-      {"delete", &MapEditCommands::Deleted, false, true},
+      {"cut", &MapEditCommands::Cut, true, true},
+      {"cut of empty cells", &MapEditCommands::Cut, false, false},
+      {"copy", &MapEditCommands::Copy, true, false},
+      {"paste", &MapEditCommands::Paste, false, true},
+      {"delete", &MapEditCommands::DeleteSelection, false, true},
   };
   for (const auto& c : cases) {
     doc.SetCell(3, 3, c.tileInBlock ? kCoin : 0);
@@ -138,12 +140,12 @@ TEST_F(ClipboardCommandsTest, UndoRestoresPenEditsOverWhateverCameLater) {
   Select({5, 5}, {5, 5});
   commands->Paste();
   Select({0, 0}, {1, 1});
-  commands->Deleted();
+  commands->DeleteSelection();
   view.SelectTile(kCoin);
   view.FloodFill(10, 10);
-  commands->bulk().O1Click();
+  commands->bulk().FillWholeStage();
   Select({8, 8}, {12, 12});
-  commands->M5Click();
+  commands->MakeMaze();
   ASSERT_TRUE(commands->canUndo()) << "none of them touches the history";
   EXPECT_TRUE(view.undoHistory().Entry(1).empty());
   commands->Undo();
@@ -158,7 +160,7 @@ TEST_F(ClipboardCommandsTest, ThePictureHoldsExactlyTheSelectedCellsAsDrawn) {
   view.Redraw();
   QGuiApplication::clipboard()->clear();
   Select({4, 3}, {2, 1});
-  commands->I1Click();
+  commands->CopySelectionAsPicture();
   const QImage picture = QGuiApplication::clipboard()->image();
   ASSERT_EQ(picture.size(), QSize(96, 96));
   const auto expected = [&](int i, int j) -> QRgb {
@@ -180,7 +182,7 @@ TEST_F(ClipboardCommandsTest, NoPictureIsCopiedBeforeADocumentIsLoaded) {
   doc.loaded = false;
   QGuiApplication::clipboard()->clear();
   Select({0, 0}, {1, 1});
-  commands->I1Click();
+  commands->CopySelectionAsPicture();
   EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
 }
 
@@ -190,7 +192,7 @@ TEST_F(ClipboardCommandsTest, TheClipboardViewShowsEachHeldCellFromThePattern) {
   Select({2, 2}, {4, 3});
   commands->Copy();
   ClipboardView& clipboardView = commands->clipboardView();
-  commands->C1Click();
+  commands->ToggleClipboardView();
   ASSERT_TRUE(clipboardView.isVisible());
   EXPECT_EQ(clipboardView.windowTitle(), QString::fromUtf8("クリップボード"));
   EXPECT_EQ(clipboardView.size(), QSize(3 * 32 + 32, 2 * 32 + 32));
@@ -200,7 +202,7 @@ TEST_F(ClipboardCommandsTest, TheClipboardViewShowsEachHeldCellFromThePattern) {
       const PatternCell cell = TilePatternCell(doc.GetCell(2 + i, 2 + j));
       EXPECT_EQ(shown.pixel(i * 32 + 5, j * 32 + 5), test::PatternColourAt(cell.x + 5, cell.y + 5)) << i << "," << j;
     }
-  commands->C1Click();
+  commands->ToggleClipboardView();
   EXPECT_FALSE(clipboardView.isVisible());
 }
 

@@ -73,24 +73,24 @@ TEST_F(EditLayerCommandsTest, EachCommandIsOneNamedStepThatUndoesCompletely) {
       {"削除",
        [](EditLayerCommandsTest& t) {
          t.Select({0, 0}, {4, 4});
-         t.commands->Deleted();
+         t.commands->DeleteSelection();
        }},
       {"迷路作成",
        [](EditLayerCommandsTest& t) {
          t.view.SelectTile(kBlock);
          t.Select({0, 0}, {10, 6});
-         t.commands->M5Click();
+         t.commands->MakeMaze();
        }},
       {"一括削除",
        [](EditLayerCommandsTest& t) {
          t.RightClick({0, 0});
-         t.commands->bulk().N14Click();
+         t.commands->bulk().DeleteAllLikeClicked();
        }},
       {"一括塗りつぶし",
        [](EditLayerCommandsTest& t) {
          t.view.SelectTile(kCoin);
          t.RightClick({2, 0});
-         t.commands->bulk().G2Click();
+         t.commands->bulk().FillClickedColumn();
        }},
   };
   for (const auto& c : cases) {

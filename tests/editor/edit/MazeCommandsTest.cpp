@@ -32,7 +32,7 @@ TEST_F(MazeCommandsTest, AFiveByFiveSelectionGetsAFrameAPillarAndOneWallBesideIt
   page->ScrollTo(20, 3);
   doc.stages[0].Fill(kCoin);
   Select({5, 5}, {1, 1}); // stage cells 21..25 x 4..8
-  commands->M5Click();
+  commands->MakeMaze();
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(doc.GetCell(21 + i, 4), kWall);
     EXPECT_EQ(doc.GetCell(21 + i, 8), kWall);
@@ -53,17 +53,17 @@ TEST_F(MazeCommandsTest, AFiveByFiveSelectionGetsAFrameAPillarAndOneWallBesideIt
 
 TEST_F(MazeCommandsTest, TwoRunsOnTheSameSelectionDiffer) {
   Select({0, 0}, {16, 12});
-  commands->M5Click();
+  commands->MakeMaze();
   const std::vector<CellPos> first = WallsIn({0, 0, 17, 13});
   view.selection().active = true;
-  commands->M5Click();
+  commands->MakeMaze();
   EXPECT_NE(WallsIn({0, 0, 17, 13}), first);
 }
 
 TEST_F(MazeCommandsTest, WallsOfTheEmptyTileLeaveTheSelectionEmptyAndTheDocumentUnmodified) {
   view.SelectTile(0);
   Select({2, 2}, {10, 8});
-  commands->M5Click();
+  commands->MakeMaze();
   EXPECT_EQ(CountTiles(doc, 0), kStageCells);
   EXPECT_FALSE(doc.modified()) << "nothing changed";
 }
@@ -75,7 +75,7 @@ TEST_F(MazeCommandsTest, TheFullScreenMazeSpansColumnsUpTo178AndRowsUpTo28) {
     view.SetOptions(options);
     doc.stages[0].Fill(kCoin);
     page->ScrollTo(30, 5);
-    commands->M6Click();
+    commands->MakeStageMaze();
     EXPECT_EQ(Origin(), (CellPos{0, 0})) << mini;
     EXPECT_FALSE(view.selection().active);
     EXPECT_EQ(view.selection().second, (PixelPos{0, 0}));

@@ -94,7 +94,7 @@ class ScriptConsoleTest : public ::testing::Test {
       if (!scheduled) QTimer::singleShot(50, console.get(), action);
       scheduled = true;
     };
-    console->Button1Click();
+    console->RunOrStop();
     desktop->onMessage = nullptr;
   }
 
@@ -128,7 +128,7 @@ TEST_F(ScriptConsoleTest, TheWindowAsItOpens) {
   // The system's fixed font, whatever font the machine resolves it to.
   EXPECT_EQ(console->memo1().font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-  console->Button1Click(); // the initial text does nothing
+  console->RunOrStop(); // the initial text does nothing
   EXPECT_EQ(Caption(), kRun);
   EXPECT_TRUE(desktop->messages.empty() && desktop->errors.empty());
   EXPECT_FALSE(doc.modified());
@@ -138,7 +138,7 @@ TEST_F(ScriptConsoleTest, AScriptDrawsDisplaysAndScrolls) {
   doc.currentStage = 1;
   SetText("begin\n  SetMapValue(3, 29, stage, 'B');\n  Display;\n  SetScrollPosition(500, -3);\n"
           "  ShowMessage(GetMapValue(3, 29, stage2))\nend");
-  console->Button1Click();
+  console->RunOrStop();
   EXPECT_EQ(Caption(), kRun);
   EXPECT_TRUE(desktop->errors.empty());
   EXPECT_EQ(desktop->messages, std::vector<std::string>{"B"});
@@ -162,7 +162,7 @@ TEST_F(ScriptConsoleTest, TheStopButtonEndsARunningScript) {
   EXPECT_EQ(desktop->errors, std::vector<std::string>{kStopped});
 
   SetText("ShowMessage('again')");
-  console->Button1Click();
+  console->RunOrStop();
   EXPECT_EQ(desktop->messages, (std::vector<std::string>{"start", "again"}));
 }
 
@@ -210,17 +210,17 @@ TEST_F(ScriptConsoleTest, ClosingTheWindowStopsTheScriptQuietly) {
 
 TEST_F(ScriptConsoleTest, AfterAnErrorTheNextClickOnlyResetsTheCaption) {
   SetText("begin\n  ShowMessage('ran');\n  x := 1\nend");
-  console->Button1Click();
+  console->RunOrStop();
   EXPECT_EQ(desktop->errors, std::vector<std::string>{"文法エラーです[x]"});
   EXPECT_EQ(Caption(), kStop);
   EXPECT_FALSE(console->Running());
 
-  console->Button1Click();
+  console->RunOrStop();
   EXPECT_EQ(Caption(), kRun);
   EXPECT_EQ(desktop->messages.size(), 1u); // nothing ran
   EXPECT_EQ(desktop->errors.size(), 1u);
 
-  console->Button1Click();
+  console->RunOrStop();
   EXPECT_EQ(desktop->messages.size(), 2u);
   EXPECT_EQ(desktop->errors.size(), 2u);
 }
@@ -230,18 +230,18 @@ TEST_F(ScriptConsoleTest, OpenAndSaveShiftJisFiles) {
   const std::string filter = "PPAファイル(*.ppa)|*.ppa|全てのファイル(*.*)|*.*";
   dir.Write("in.ppa", Sjis("begin\r\n  ShowMessage('日本語の表示')\r\nend\r\n"));
   desktop->opens.push_back(dir.file("in.ppa"));
-  console->Open1Click();
+  console->OpenScript();
   EXPECT_EQ(Text(), "begin\n  ShowMessage('日本語の表示')\nend");
 
   SetText("// 保存する\nbegin\nend");
   desktop->saves.push_back(dir.file("saved")); // typed without an extension
-  console->Save1Click();
+  console->SaveScript();
   EXPECT_EQ(dir.Read("saved"), Sjis("// 保存する\r\nbegin\r\nend\r\n"));
   EXPECT_FALSE(dir.Exists("saved.ppa"));
   EXPECT_EQ(desktop->filters, (std::vector<std::string>{filter, filter}));
 
-  console->Open1Click(); // cancelled
-  console->Save1Click();
+  console->OpenScript(); // cancelled
+  console->SaveScript();
   EXPECT_EQ(Text(), "// 保存する\nbegin\nend");
   EXPECT_TRUE(desktop->errors.empty());
 }
@@ -250,9 +250,9 @@ TEST_F(ScriptConsoleTest, AFileThatFailsLeavesTheTextAsItWas) {
   const TempDir dir;
   SetText("begin end");
   desktop->opens.push_back(dir.file("missing.ppa"));
-  console->Open1Click();
+  console->OpenScript();
   desktop->saves.push_back(dir.file("no/such/folder/x.ppa"));
-  console->Save1Click();
+  console->SaveScript();
   EXPECT_EQ(Text(), "begin end");
   ASSERT_EQ(desktop->errors.size(), 2u);
   EXPECT_NE(desktop->errors[0].find("missing.ppa"), std::string::npos);
@@ -266,23 +266,23 @@ TEST_F(ScriptConsoleTest, HostileScripts) {
   for (int i = 0; i < 10000; ++i) longScript += "// " + std::string(97, 'c') + "\r\n";
   dir.Write("long.ppa", longScript + "begin ShowMessage('end') end\r\n");
   desktop->opens.push_back(dir.file("long.ppa"));
-  console->Open1Click();
+  console->OpenScript();
   EXPECT_EQ(console->memo1().document()->blockCount(), 10001);
-  console->Button1Click();
+  console->RunOrStop();
   EXPECT_EQ(desktop->messages, std::vector<std::string>{"end"});
 
   // Nesting without end stops with a message.
   std::string deep;
   for (int i = 0; i < 2000; ++i) deep = "begin " + deep + " end";
   SetText(deep);
-  console->Button1Click();
+  console->RunOrStop();
   EXPECT_EQ(desktop->errors, std::vector<std::string>{"入れ子が深すぎます"});
 
   // A file far larger than any script is refused before it is read.
   dir.Write("huge.ppa", "");
   std::filesystem::resize_file(dir.file("huge.ppa"), 200u << 20);
   desktop->opens.push_back(dir.file("huge.ppa"));
-  console->Open1Click();
+  console->OpenScript();
   EXPECT_EQ(desktop->errors.back(), "ファイルが大きすぎます (16MBまで): " + dir.file("huge.ppa"));
   EXPECT_EQ(Text(), deep);
 }

@@ -56,7 +56,7 @@ void TestPlay::ExecuteFrom(int x, int y) {
   start_ = {};
 }
 
-void TestPlay::E3Click() {
+void TestPlay::End() {
   if (host_.Settings().mode != kDrivenWindowMode) {
     host_.Notify("オートメーション時でしか終了出来ません。\r\n手動で閉じてください。");
     return;

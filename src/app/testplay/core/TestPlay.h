@@ -34,7 +34,7 @@ class TestPlay : public BrowserEvents {
   // start is forgotten afterwards, also when the test play failed.
   void ExecuteFrom(int x, int y);
   // "テストプレイ終了(&E)".
-  void E3Click();
+  void End();
 
   // The driven window exists.
   bool browserWindowOpen() const { return browserWindowOpen_; }
