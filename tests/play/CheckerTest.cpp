@@ -55,6 +55,13 @@ TEST(Checker, ImpossibleOnlyWithAReason) {
     EXPECT_EQ(verdict.verdict, Verdict::Impossible) << c.reason;
     EXPECT_NE(verdict.reason.find(c.reason), std::string::npos) << verdict.reason;
   }
+  // The region the hero can reach comes with the verdict: the start, not the star.
+  const StageVerdict walled = CheckStage(StagePage(cases[1].rows), 1, Quick());
+  const auto reached = [&](int x, int y) {
+    return std::find(walled.reachable.begin(), walled.reachable.end(), Cell{x, y}) != walled.reachable.end();
+  };
+  EXPECT_TRUE(reached(2, 28));
+  EXPECT_FALSE(reached(9, 27));
 }
 
 TEST(Checker, HelpersThatLiftTheHeroKeepAHighWallOpen) {

@@ -110,7 +110,7 @@ void MapView::FloodFill(int x, int y) {
   QElapsedTimer timer;
   timer.start();
   std::optional<CellRect> limit;
-  if (!options_.nuritubushi) limit = viewGeometry().FullyVisibleCells();
+  if (!options_.fillEverywhere) limit = viewGeometry().FullyVisibleCells();
   const CellPos start{x, y};
   const TileCode tile = selectedTile_;
   if (editor_.Record("塗りつぶし", [&](StageDocument& d) { zt::FloodFill(d, start, tile, limit); }) == 0) return;

@@ -36,6 +36,9 @@ StageVerdict CheckStage(const PageValues& page, int stageNumber, const CheckOpti
   if (!reach.StarReachable()) {
     verdict.verdict = Verdict::Impossible;
     verdict.reason = reach.Reason();
+    for (int y = 0; y < kRows; ++y)
+      for (int x = 0; x < kColumns; ++x)
+        if (reach.Reachable(x, y)) verdict.reachable.push_back({x, y});
     return finish();
   }
   SearchLimits limits = options.limits;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zt::play {
 
@@ -30,6 +31,7 @@ struct StageVerdict {
   std::int64_t milliseconds = 0;
   std::uint64_t nodes = 0;
   std::size_t peakBytes = 0;
+  std::vector<Cell> reachable; // where the hero could be, when impossible
 };
 
 StageVerdict CheckStage(const PageValues& page, int stage, const CheckOptions& options);

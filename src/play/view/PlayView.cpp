@@ -81,12 +81,14 @@ void PlayView::SetPaused(bool paused) {
   if (paused) timer_.stop();
   else if (!session_.ended()) timer_.start();
   update();
+  emit stepped();
 }
 
 void PlayView::StepFrame() {
   if (session_.ended()) return;
-  session_.Step(keys_);
+  session_.Step(replayed_ < replay_.size() ? replay_[replayed_++] : keys_);
   update();
+  emit stepped();
   if (session_.ended()) {
     timer_.stop();
     emit ended(static_cast<int>(session_.state().outcome));
@@ -97,7 +99,16 @@ void PlayView::Restart(PageValues page) {
   page_ = std::move(page);
   session_.Restart(page_);
   keys_ = 0;
+  replay_.clear();
+  replayed_ = 0;
   update();
+  emit stepped();
+}
+
+void PlayView::Replay(std::vector<Keys> frames) {
+  replay_ = std::move(frames);
+  replayed_ = 0;
+  SetPaused(false);
 }
 
 void PlayView::keyPressEvent(QKeyEvent* event) {
@@ -107,7 +118,7 @@ void PlayView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Period:
       if (paused()) StepFrame();
       return;
-    case Qt::Key_R: Restart(page_); return;
+    case Qt::Key_R: Restart(PageValues(page_)); return;
     default: break;
   }
   if (const Keys key = GameKeyOf(event->key())) {

@@ -23,16 +23,20 @@ class PlayView : public QWidget {
            QWidget* parent = nullptr);
 
   const PlaySession& session() const { return session_; }
+  const PageValues& page() const { return page_; }
   bool paused() const { return !timer_.isActive(); }
   void SetPaused(bool paused);
   // One frame with the keys held now (the timer's tick, and "." while paused).
   void StepFrame();
   // The stage from its start again with `page` (edits made meanwhile count).
   void Restart(PageValues page);
+  // The next frames take these keys instead of the keyboard's (a log watched).
+  void Replay(std::vector<Keys> frames);
 
  signals:
   void escaped();
   void ended(int outcome);
+  void stepped(); // a frame was played, or play paused or went on
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,6 +58,8 @@ class PlayView : public QWidget {
   QImage pattern_; // with its see-through colour made transparent
   QTimer timer_;
   Keys keys_ = 0;
+  std::vector<Keys> replay_; // keys of a log being watched
+  std::size_t replayed_ = 0;
 };
 
 // The key bit of a key of the keyboard, 0 for a key the game does not use.

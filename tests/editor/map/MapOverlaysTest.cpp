@@ -1,4 +1,4 @@
-// Grid, selection outline and rectangle preview.
+// Grid, selection outline, rectangle preview and the play overlay.
 
 #include "editor/map/MapOverlays.h"
 
@@ -122,6 +122,33 @@ TEST(DrawRectanglePreview, HatchesTheBlockInGreyInsideABlackOutline) {
   }
   EXPECT_GT(grey, 0);
   EXPECT_GT(white, 0) << "the hatch lets the map show through";
+}
+
+TEST(DrawPlayOverlay, ThePathFollowsTheScrollAndChipSizeAndReachableCellsAreTinted) {
+  PlayOverlay overlay;
+  overlay.stage = 0;
+  // A path along row 3's middle from column 2 to column 6, and one reachable cell.
+  overlay.path = {{2 * 32 + 16, 3 * 32 + 16}, {6 * 32 + 16, 3 * 32 + 16}};
+  overlay.reachable = {{8, 1}};
+  for (const int chip : {32, 16}) {
+    for (const int scroll : {0, 1}) {
+      QImage image(256, 192, QImage::Format_RGB32);
+      image.fill(kWhite);
+      QPainter painter(&image);
+      const ViewGeometry view{chip, scroll, 0, image.width(), image.height()};
+      DrawPlayOverlay(painter, view, overlay);
+      painter.end();
+      const int middle = (4 - scroll) * chip + chip / 2; // column 4, on the line
+      const int row = 3 * chip + chip / 2;
+      SCOPED_TRACE("chip " + std::to_string(chip) + ", scroll " + std::to_string(scroll));
+      EXPECT_GT(qRed(image.pixel(middle, row)), 200);
+      EXPECT_LT(qGreen(image.pixel(middle, row)), 80);
+      EXPECT_EQ(image.pixel(middle, row + chip), kWhite); // off the line
+      const QRgb tinted = image.pixel((8 - scroll) * chip + chip / 2, chip + chip / 2);
+      EXPECT_NE(tinted, kWhite);
+      EXPECT_GT(qBlue(tinted), qRed(tinted));
+    }
+  }
 }
 
 } // namespace

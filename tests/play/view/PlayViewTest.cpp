@@ -5,6 +5,8 @@
 #include "play/core/InputLog.h"
 #include "play/core/PageScan.h"
 #include "play/core/Simulation.h"
+#include "play/view/PlayWindow.h"
+#include "play/view/StageCheckRunner.h"
 #include "support/TempDir.h"
 
 #include <QSignalSpy>
@@ -114,6 +116,49 @@ TEST_F(PlayViewTest, TheViewPlaysAtGameSpeedAndReportsTheEnd) {
   QTest::keyPress(&view, Qt::Key_Right);
   ASSERT_TRUE(ended.wait(5000));
   EXPECT_EQ(ended.front().front().toInt(), static_cast<int>(Outcome::Clear));
+}
+
+TEST_F(PlayViewTest, TheWindowSavesTheLastAttemptAndWatchesALog) {
+  std::vector<std::string> told;
+  PlayWindow::Files files{[this] { return dir.dir() + "saved.log"; }, [this] { return dir.dir() + "saved.log"; },
+                          [&told](const std::string& message) { told.push_back(message); }};
+  PlayWindow window(page, 1, std::nullopt, pattern, qRgb(0, 0, 0), files);
+  PlayView& view = window.view();
+  view.SetPaused(true);
+  PlayWithKeys(view, ParseInputLog("1 R\n1 -\n12 R\n").log.Expand());
+  const PlayState played = view.session().state();
+  window.SaveLog();
+  EXPECT_EQ(dir.Read("saved.log"), "1 R\r\n1 -\r\n12 R\r\n");
+  // The saved log, opened, plays the same frames again from the start.
+  window.OpenLog();
+  view.SetPaused(true);
+  for (int i = 0; i < 14; ++i) view.StepFrame();
+  EXPECT_EQ(HashState(view.session().state()), HashState(played));
+  dir.Write("saved.log", "1 R\n2 Q\n");
+  window.OpenLog();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("2 行目"), std::string::npos) << told[0];
+  QSignalSpy finished(&window, &PlayWindow::finished);
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(PlayViewTest, TheCheckerRunsBesideTheWindowAndCanBeCancelled) {
+  StageCheckRunner runner;
+  QSignalSpy finished(&runner, &StageCheckRunner::finished);
+  ASSERT_TRUE(runner.Start(page, 1, std::chrono::seconds(20)));
+  EXPECT_FALSE(runner.Start(page, 1, std::chrono::seconds(20))); // one at a time
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_EQ(runner.verdict().verdict, Verdict::Clearable);
+  EXPECT_FALSE(runner.running());
+  // A wide pit keeps the search busy until it is cancelled.
+  PageValues pit = PageValuesFromHtml(dir.Read("page.htm"));
+  pit.Set("map0-29", "aaaaaaaaaa........" + std::string(42, 'a'));
+  ASSERT_TRUE(runner.Start(pit, 1, std::chrono::seconds(60)));
+  runner.Cancel();
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_EQ(runner.verdict().verdict, Verdict::Unknown);
+  EXPECT_EQ(runner.verdict().reason, "the check was cancelled");
 }
 
 } // namespace
