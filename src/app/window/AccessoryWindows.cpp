@@ -8,9 +8,9 @@
 #include "app/window/MainWindow.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
+#include "editor/windows/BookmarkWindow.h"
 #include "editor/windows/CoordinateDialog.h"
 #include "editor/windows/OverviewWindow.h"
-#include "editor/windows/Sioriwin.h"
 #include "editor/windows/ToolWindow.h"
 #include "editor/windows/WorldMapEditor.h"
 #include "tools/console/ScriptConsole.h"
@@ -20,10 +20,10 @@
 namespace zt {
 
 AccessoryWindows::AccessoryWindows(MainWindow& window) : QObject(&window), window_(window) {
-  bookmarks_ = new Sioriwin(window.document(), window.mapPage(), window.dialogs(),
-                            *window.commands().action(Command::AddBookmark), &window);
+  bookmarks_ = new BookmarkWindow(window.document(), window.mapPage(), window.dialogs(),
+                                  *window.commands().action(Command::AddBookmark), &window);
   window.addDockWidget(Qt::LeftDockWidgetArea, bookmarks_);
-  connect(bookmarks_, &Sioriwin::wentToBookmark, this, &AccessoryWindows::StageChanged);
+  connect(bookmarks_, &BookmarkWindow::wentToBookmark, this, &AccessoryWindows::StageChanged);
 }
 
 void AccessoryWindows::CreateToolWindow() {
@@ -91,7 +91,7 @@ void AccessoryWindows::BindCommands() {
     worldMap_->activateWindow();
   });
   commands.Bind(Command::ShowBookmarks, [this] { bookmarks_->Toggle(); });
-  commands.Bind(Command::AddBookmark, [this] { bookmarks_->AddSiori(); });
+  commands.Bind(Command::AddBookmark, [this] { bookmarks_->AskForBookmark(); });
   commands.Bind(Command::ScriptConsole, [this] { console_->Present(); });
   commands.Bind(Command::ShowCpuUsage, [this] {
     cpuWindow_->show();

@@ -17,7 +17,7 @@ class CoordinateDialog;
 class CpuUsageWindow;
 class MainWindow;
 class OverviewWindow;
-class Sioriwin;
+class BookmarkWindow;
 class ToolWindow;
 class WorldMapEditor;
 namespace console {
@@ -59,7 +59,7 @@ class AccessoryWindows : public QObject {
   ToolWindow& toolWindow() { return *toolWindow_; }
   OverviewWindow& overview() { return *overview_; }
   WorldMapEditor& worldMap() { return *worldMap_; }
-  Sioriwin& bookmarks() { return *bookmarks_; }
+  BookmarkWindow& bookmarks() { return *bookmarks_; }
   console::ScriptConsole& console() { return *console_; }
   CpuUsageWindow& cpuWindow() { return *cpuWindow_; }
 
@@ -73,7 +73,7 @@ class AccessoryWindows : public QObject {
   CoordinateDialog* coordinates_ = nullptr;
   CpuUsageWindow* cpuWindow_ = nullptr;
   WorldMapEditor* worldMap_ = nullptr;
-  Sioriwin* bookmarks_ = nullptr;
+  BookmarkWindow* bookmarks_ = nullptr;
   console::ScriptConsole* console_ = nullptr;
 };
 

@@ -401,7 +401,7 @@ void MainWindow::ApplyViewOptions(bool chipSizeChanged) {
   options.gridColor = config_.Read(keys::kGridColour);
   options.fontColor = config_.Read(keys::kFontColour);
   options.ugokuyukaView = config_.Read(keys::kPlatformView);
-  options.nuritubushi = config_.Read(keys::kFillEverywhere);
+  options.fillEverywhere = config_.Read(keys::kFillEverywhere);
   view.SetOptions(options);
   accessories_->ViewOptionsChanged();
 }

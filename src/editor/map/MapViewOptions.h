@@ -18,8 +18,8 @@ struct MapViewOptions {
   int gridColType = 0; // 0 inverts the pixels under the lines, else gridColor
   int gridColor = 0;
   int fontColor = 255;
-  bool ugokuyukaView = true; // moving platforms drawn by their types
-  bool nuritubushi = false;  // the fill tool also fills cells out of view
+  bool ugokuyukaView = true;   // moving platforms drawn by their types
+  bool fillEverywhere = false; // the fill tool also fills cells out of view
 
   int chipSize() const { return mini ? kMiniChipSize : kFullChipSize; }
   bool operator==(const MapViewOptions&) const = default;

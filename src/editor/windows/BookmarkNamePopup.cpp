@@ -1,4 +1,4 @@
-#include "editor/windows/AddSioriName.h"
+#include "editor/windows/BookmarkNamePopup.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 
 namespace zt {
 
-AddSioriName::AddSioriName(QWidget* parent) : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {
+BookmarkNamePopup::BookmarkNamePopup(QWidget* parent) : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {
   setObjectName("AddSioriName");
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   edit_ = new QLineEdit(QString::fromUtf8("しおり1"), this);
@@ -18,11 +18,11 @@ AddSioriName::AddSioriName(QWidget* parent) : QFrame(parent, Qt::Popup | Qt::Fra
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(edit_);
   layout->addWidget(button_);
-  connect(button_, &QPushButton::clicked, this, &AddSioriName::Choose);
-  connect(edit_, &QLineEdit::returnPressed, this, &AddSioriName::Choose);
+  connect(button_, &QPushButton::clicked, this, &BookmarkNamePopup::Choose);
+  connect(edit_, &QLineEdit::returnPressed, this, &BookmarkNamePopup::Choose);
 }
 
-void AddSioriName::Open(QPoint screenPos, const QString& proposedName) {
+void BookmarkNamePopup::Open(QPoint screenPos, const QString& proposedName) {
   edit_->setText(proposedName);
   edit_->selectAll();
   adjustSize();
@@ -31,7 +31,7 @@ void AddSioriName::Open(QPoint screenPos, const QString& proposedName) {
   edit_->setFocus();
 }
 
-void AddSioriName::Choose() {
+void BookmarkNamePopup::Choose() {
   hide();
   emit nameChosen(edit_->text());
 }

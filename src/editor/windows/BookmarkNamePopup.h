@@ -1,5 +1,5 @@
 #pragma once
-// The popup "AddSioriName" that asks for a bookmark's name: the edit box
+// The popup (object name "AddSioriName") that asks for a bookmark's name: the edit box
 // "Edit32" and the button "Button11" "追加(&O)" (Enter does the same).
 
 #include <QFrame>
@@ -9,17 +9,17 @@ class QPushButton;
 
 namespace zt {
 
-class AddSioriName : public QFrame {
+class BookmarkNamePopup : public QFrame {
   Q_OBJECT
 
  public:
-  explicit AddSioriName(QWidget* parent = nullptr);
+  explicit BookmarkNamePopup(QWidget* parent = nullptr);
 
   // Shows the popup with the top-left corner at a screen position, the
   // proposed name in the edit box and selected for overtyping.
   void Open(QPoint screenPos, const QString& proposedName);
-  QLineEdit& edit32() { return *edit_; }
-  QPushButton& button11() { return *button_; }
+  QLineEdit& nameEdit() { return *edit_; }
+  QPushButton& addButton() { return *button_; }
 
  signals:
   // "追加(&O)" was chosen; the popup has closed.

@@ -1,11 +1,11 @@
-#include "editor/windows/Sioriwin.h"
+#include "editor/windows/BookmarkWindow.h"
 
 #include "document/Cp932Codec.h"
 #include "document/ShiftJisText.h"
 #include "document/StageDocument.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
-#include "editor/windows/AddSioriName.h"
+#include "editor/windows/BookmarkNamePopup.h"
 #include "formats/Dialogs.h"
 
 #include <QListWidget>
@@ -24,9 +24,9 @@ std::string Position(const Bookmark& mark) { return "(" + std::to_string(mark.x)
 
 } // namespace
 
-Sioriwin::Sioriwin(StageDocument& doc, MapPage& page, Dialogs& dialogs, QAction& addAction, QWidget* parent)
+BookmarkWindow::BookmarkWindow(StageDocument& doc, MapPage& page, Dialogs& dialogs, QAction& addAction, QWidget* parent)
     : QDockWidget(QString::fromUtf8("移動"), parent), doc_(doc), page_(page), dialogs_(dialogs),
-      list_(new QListWidget(this)), namePopup_(new AddSioriName(this)), menu_(new QMenu(this)) {
+      list_(new QListWidget(this)), namePopup_(new BookmarkNamePopup(this)), menu_(new QMenu(this)) {
   setObjectName("Sioriwin");
   list_->setObjectName("ListBox1");
   list_->setToolTip(QString::fromUtf8("ダブルクリックで記憶した場所にすぐ移動出来ます。"));
@@ -34,26 +34,26 @@ Sioriwin::Sioriwin(StageDocument& doc, MapPage& page, Dialogs& dialogs, QAction&
   setWidget(list_);
 
   menu_->setObjectName("PopupMenu5");
-  menu_->addAction(QString::fromUtf8("移動(&G)"), this, &Sioriwin::GoToSelected);
+  menu_->addAction(QString::fromUtf8("移動(&G)"), this, &BookmarkWindow::GoToSelected);
   menu_->addAction(&addAction);
-  deleteAction_ = menu_->addAction(QString::fromUtf8("削除(&D)"), this, &Sioriwin::DeleteSelected);
+  deleteAction_ = menu_->addAction(QString::fromUtf8("削除(&D)"), this, &BookmarkWindow::DeleteSelected);
   connect(menu_, &QMenu::aboutToShow, this, [this] { deleteAction_->setEnabled(SelectedRow().has_value()); });
   connect(list_, &QWidget::customContextMenuRequested, this,
           [this](QPoint at) { menu_->popup(list_->viewport()->mapToGlobal(at)); });
 
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { SelectEntry(list_->row(item)); });
-  connect(list_, &QListWidget::itemDoubleClicked, this, &Sioriwin::GoToSelected);
-  connect(namePopup_, &AddSioriName::nameChosen, this, &Sioriwin::AddBookmark);
+  connect(list_, &QListWidget::itemDoubleClicked, this, &BookmarkWindow::GoToSelected);
+  connect(namePopup_, &BookmarkNamePopup::nameChosen, this, &BookmarkWindow::AddBookmark);
   ReloadFromDocument();
 }
 
-void Sioriwin::Toggle() { setVisible(!isVisible()); }
+void BookmarkWindow::Toggle() { setVisible(!isVisible()); }
 
-void Sioriwin::AddSiori(QPoint pointer) {
+void BookmarkWindow::AskForBookmark(QPoint pointer) {
   namePopup_->Open(pointer + kPopupOffset, QString::fromUtf8("しおり") + QString::number(doc_.bookmarks.size() + 1));
 }
 
-void Sioriwin::AddBookmark(const QString& name) {
+void BookmarkWindow::AddBookmark(const QString& name) {
   Bookmark mark;
   mark.name = ShiftJisFromUtf8(QString(name).replace(QLatin1Char(','), kFullWidthComma).toStdString());
   mark.x = page_.scrollBar1().value();
@@ -64,24 +64,24 @@ void Sioriwin::AddBookmark(const QString& name) {
   dialogs_.Log("added : " + Utf8FromShiftJis(mark.name) + Position(mark));
 }
 
-std::optional<Bookmark> Sioriwin::EntryAt(int row) const {
+std::optional<Bookmark> BookmarkWindow::EntryAt(int row) const {
   if (row < 0 || row >= static_cast<int>(doc_.bookmarks.size())) return std::nullopt;
   return Bookmark::FromLine(doc_.bookmarks[static_cast<std::size_t>(row)]);
 }
 
-std::optional<int> Sioriwin::SelectedRow() const {
+std::optional<int> BookmarkWindow::SelectedRow() const {
   const QListWidgetItem* item = list_->currentItem();
   if (!item || !item->isSelected()) return std::nullopt;
   return list_->row(item);
 }
 
-void Sioriwin::SelectEntry(int row) {
+void BookmarkWindow::SelectEntry(int row) {
   const std::optional<Bookmark> mark = EntryAt(row);
   if (!mark) return;
   dialogs_.SetStatus(Utf8FromShiftJis(mark->name) + Position(*mark) + " ステージ" + std::to_string(mark->stage + 1));
 }
 
-void Sioriwin::GoToSelected() {
+void BookmarkWindow::GoToSelected() {
   const std::optional<int> row = SelectedRow();
   if (!row) return;
   const std::optional<Bookmark> mark = EntryAt(*row);
@@ -94,14 +94,14 @@ void Sioriwin::GoToSelected() {
   emit wentToBookmark();
 }
 
-void Sioriwin::DeleteSelected() {
+void BookmarkWindow::DeleteSelected() {
   const std::optional<int> row = SelectedRow();
   if (!row) return;
   doc_.bookmarks.erase(doc_.bookmarks.begin() + *row);
   delete list_->takeItem(*row);
 }
 
-void Sioriwin::ReloadFromDocument() {
+void BookmarkWindow::ReloadFromDocument() {
   list_->clear();
   for (std::string line : doc_.bookmarks) list_->addItem(NameText(FirstField(line, ',')));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The bookmark panel "Sioriwin" (caption "移動"): the list "ListBox1" of the
+// The bookmark panel (object name "Sioriwin", caption "移動"): the list "ListBox1" of the
 // document's bookmarks by name, kept in the same order as the bookmark
 // lines. Adding stores the view position and stage; going there sets the
 // stage and the scroll bars. The stage is set directly: the stage selector
@@ -18,24 +18,24 @@ class QMenu;
 
 namespace zt {
 
-class AddSioriName;
+class BookmarkNamePopup;
 class Dialogs;
 class MapPage;
 class StageDocument;
 
-class Sioriwin : public QDockWidget {
+class BookmarkWindow : public QDockWidget {
   Q_OBJECT
 
  public:
   // `addAction` is the main window's "現在の場所をしおりに追加" command, also
-  // offered in the panel menu; it should call AddSiori.
-  Sioriwin(StageDocument& doc, MapPage& page, Dialogs& dialogs, QAction& addAction, QWidget* parent = nullptr);
+  // offered in the panel menu; it should call AskForBookmark.
+  BookmarkWindow(StageDocument& doc, MapPage& page, Dialogs& dialogs, QAction& addAction, QWidget* parent = nullptr);
 
   // "しおり": hides the panel when shown, else shows it where it was docked.
   void Toggle();
   // Opens the name popup 30 pixels left of and 12 above the pointer, with
   // "しおり" and the next number as the proposed name.
-  void AddSiori(QPoint pointer = QCursor::pos());
+  void AskForBookmark(QPoint pointer = QCursor::pos());
   // Appends a bookmark of the current view position and stage. A "," would
   // split the name in its line: it becomes the full-width "，".
   void AddBookmark(const QString& name);
@@ -48,9 +48,9 @@ class Sioriwin : public QDockWidget {
   // Fills the list again from the document's bookmark lines.
   void ReloadFromDocument();
 
-  QListWidget& listBox1() { return *list_; }
-  AddSioriName& namePopup() { return *namePopup_; }
-  QMenu& popupMenu5() { return *menu_; }
+  QListWidget& list() { return *list_; }
+  BookmarkNamePopup& namePopup() { return *namePopup_; }
+  QMenu& menu() { return *menu_; }
 
  signals:
   // The view was moved to a bookmark, possibly of another stage.
@@ -65,7 +65,7 @@ class Sioriwin : public QDockWidget {
   MapPage& page_;
   Dialogs& dialogs_;
   QListWidget* list_;
-  AddSioriName* namePopup_;
+  BookmarkNamePopup* namePopup_;
   QMenu* menu_;
   QAction* deleteAction_;
 };

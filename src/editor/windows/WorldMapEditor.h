@@ -53,7 +53,7 @@ class WorldMapEditor : public QWidget {
 
   // What the drawing area shows.
   const QImage& mapImage() const { return frame_; }
-  QListWidget& listBox1() { return *list_; }
+  QListWidget& list() { return *list_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -11,8 +11,8 @@
 #include "document/ParameterCatalogue.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
+#include "editor/windows/BookmarkWindow.h"
 #include "editor/windows/OverviewWindow.h"
-#include "editor/windows/Sioriwin.h"
 #include "editor/windows/ToolWindow.h"
 #include "tools/console/ScriptConsole.h"
 

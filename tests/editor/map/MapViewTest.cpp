@@ -224,7 +224,7 @@ TEST_F(FillTool, FillsOnlyTheVisiblePartAndShowsItsTime) {
 }
 
 TEST_F(FillTool, FillsTheWholeStageWhenAllowed) {
-  map.SetOptions([](MapViewOptions& o) { o.nuritubushi = true; });
+  map.SetOptions([](MapViewOptions& o) { o.fillEverywhere = true; });
   view.SetOrigin(50, 10);
   Press(view, CellCentre(0, 0), Qt::LeftButton);
   EXPECT_EQ(CountCoins(), kStageCells);

@@ -5,8 +5,8 @@
 
 #include "document/Cp932Codec.h"
 #include "editor/map/MapView.h"
-#include "editor/windows/AddSioriName.h"
-#include "editor/windows/Sioriwin.h"
+#include "editor/windows/BookmarkNamePopup.h"
+#include "editor/windows/BookmarkWindow.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -20,31 +20,30 @@
 namespace zt {
 namespace {
 
-class SioriwinTest : public ::testing::Test {
+class BookmarkWindowTest : public ::testing::Test {
  protected:
-  SioriwinTest() { window.addDockWidget(Qt::RightDockWidgetArea, &panel); }
+  BookmarkWindowTest() { window.addDockWidget(Qt::RightDockWidgetArea, &panel); }
 
   // Adds a bookmark of the view at (x, y) on a stage, through the popup.
   void AddAt(int x, int y, int stage, const QString& name) {
     doc.currentStage = stage;
     fixture.page.ScrollTo(x, y);
-    panel.AddSiori(QPoint(300, 200));
-    panel.namePopup().edit32().setText(name);
-    panel.namePopup().button11().click();
+    panel.AskForBookmark(QPoint(300, 200));
+    panel.namePopup().nameEdit().setText(name);
+    panel.namePopup().addButton().click();
   }
   void Select(int row) {
-    panel.listBox1().setCurrentRow(row);
+    panel.list().setCurrentRow(row);
     panel.SelectEntry(row);
   }
   std::vector<std::string> Names() {
     std::vector<std::string> names;
-    for (int row = 0; row < panel.listBox1().count(); ++row)
-      names.push_back(panel.listBox1().item(row)->text().toStdString());
+    for (int row = 0; row < panel.list().count(); ++row) names.push_back(panel.list().item(row)->text().toStdString());
     return names;
   }
   // Opens the panel menu's enabling and closes it again.
   bool DeleteEnabledOnOpening() {
-    QMenu& menu = panel.popupMenu5();
+    QMenu& menu = panel.menu();
     emit menu.aboutToShow();
     return menu.actions().at(2)->isEnabled();
   }
@@ -54,40 +53,40 @@ class SioriwinTest : public ::testing::Test {
   test::ScriptedDialogs dialogs;
   QMainWindow window;
   QAction addAction{QString::fromUtf8("現在の場所をしおりに追加")};
-  Sioriwin panel{doc, fixture.page, dialogs, addAction, &window};
+  BookmarkWindow panel{doc, fixture.page, dialogs, addAction, &window};
 };
 
-TEST_F(SioriwinTest, ThePanelAndItsMenu) {
+TEST_F(BookmarkWindowTest, ThePanelAndItsMenu) {
   EXPECT_EQ(panel.windowTitle(), QString::fromUtf8("移動"));
   EXPECT_EQ(panel.objectName(), "Sioriwin");
-  EXPECT_EQ(panel.listBox1().objectName(), "ListBox1");
-  EXPECT_EQ(panel.listBox1().toolTip(), QString::fromUtf8("ダブルクリックで記憶した場所にすぐ移動出来ます。"));
-  const QList<QAction*> items = panel.popupMenu5().actions();
+  EXPECT_EQ(panel.list().objectName(), "ListBox1");
+  EXPECT_EQ(panel.list().toolTip(), QString::fromUtf8("ダブルクリックで記憶した場所にすぐ移動出来ます。"));
+  const QList<QAction*> items = panel.menu().actions();
   ASSERT_EQ(items.size(), 3);
   EXPECT_EQ(items[0]->text(), QString::fromUtf8("移動(&G)"));
   EXPECT_EQ(items[1], &addAction);
   EXPECT_EQ(items[2]->text(), QString::fromUtf8("削除(&D)"));
-  AddSioriName& popup = panel.namePopup();
-  EXPECT_EQ(popup.edit32().objectName(), "Edit32");
-  EXPECT_EQ(popup.edit32().toolTip(), QString::fromUtf8("しおりの名前"));
-  EXPECT_EQ(popup.edit32().text(), QString::fromUtf8("しおり1"));
-  EXPECT_EQ(popup.button11().objectName(), "Button11");
-  EXPECT_EQ(popup.button11().text(), QString::fromUtf8("追加(&O)"));
+  BookmarkNamePopup& popup = panel.namePopup();
+  EXPECT_EQ(popup.nameEdit().objectName(), "Edit32");
+  EXPECT_EQ(popup.nameEdit().toolTip(), QString::fromUtf8("しおりの名前"));
+  EXPECT_EQ(popup.nameEdit().text(), QString::fromUtf8("しおり1"));
+  EXPECT_EQ(popup.addButton().objectName(), "Button11");
+  EXPECT_EQ(popup.addButton().text(), QString::fromUtf8("追加(&O)"));
 }
 
-TEST_F(SioriwinTest, TheNamePopupOpensBesideThePointerWithTheNextNumber) {
-  panel.AddSiori(QPoint(300, 200));
-  AddSioriName& popup = panel.namePopup();
+TEST_F(BookmarkWindowTest, TheNamePopupOpensBesideThePointerWithTheNextNumber) {
+  panel.AskForBookmark(QPoint(300, 200));
+  BookmarkNamePopup& popup = panel.namePopup();
   EXPECT_TRUE(popup.isVisible());
   EXPECT_EQ(popup.geometry().topLeft(), QPoint(270, 188)) << popup.pos().x() << "," << popup.frameGeometry().x();
-  EXPECT_EQ(popup.edit32().text(), QString::fromUtf8("しおり1"));
-  popup.button11().click();
+  EXPECT_EQ(popup.nameEdit().text(), QString::fromUtf8("しおり1"));
+  popup.addButton().click();
   EXPECT_FALSE(popup.isVisible());
-  panel.AddSiori(QPoint(300, 200));
-  EXPECT_EQ(popup.edit32().text(), QString::fromUtf8("しおり2"));
+  panel.AskForBookmark(QPoint(300, 200));
+  EXPECT_EQ(popup.nameEdit().text(), QString::fromUtf8("しおり2"));
 }
 
-TEST_F(SioriwinTest, AddingStoresTheViewPositionAndStage) {
+TEST_F(BookmarkWindowTest, AddingStoresTheViewPositionAndStage) {
   AddAt(120, 5, 2, QString::fromUtf8("城"));
   EXPECT_EQ(doc.bookmarks, std::vector<std::string>{Sjis("城,120,5,2")});
   EXPECT_EQ(Names(), std::vector<std::string>{"城"});
@@ -99,7 +98,7 @@ TEST_F(SioriwinTest, AddingStoresTheViewPositionAndStage) {
   EXPECT_EQ(dialogs.statuses.back(), "城(120,5) ステージ3");
 }
 
-TEST_F(SioriwinTest, ACommaInANameBecomesAFullWidthComma) {
+TEST_F(BookmarkWindowTest, ACommaInANameBecomesAFullWidthComma) {
   AddAt(7, 1, 0, "a,b");
   ASSERT_EQ(doc.bookmarks.size(), 1u);
   const std::optional<Bookmark> mark = Bookmark::FromLine(doc.bookmarks[0]);
@@ -110,12 +109,12 @@ TEST_F(SioriwinTest, ACommaInANameBecomesAFullWidthComma) {
   EXPECT_EQ(Names(), std::vector<std::string>{"a，b"});
 }
 
-TEST_F(SioriwinTest, GoingSwitchesTheDrawnStageAndTheScrollBars) {
+TEST_F(BookmarkWindowTest, GoingSwitchesTheDrawnStageAndTheScrollBars) {
   doc.currentStage = 1;
   doc.SetCell(32, 5, 27);
   AddAt(30, 4, 1, "two");
   AddAt(0, 0, 0, "one");
-  QSignalSpy went(&panel, &Sioriwin::wentToBookmark);
+  QSignalSpy went(&panel, &BookmarkWindow::wentToBookmark);
 
   Select(0);
   panel.GoToSelected();
@@ -127,21 +126,21 @@ TEST_F(SioriwinTest, GoingSwitchesTheDrawnStageAndTheScrollBars) {
   EXPECT_EQ(fixture.page.view().backBuffer().pixel(2 * 32 + 5, 32 + 5), test::PatternColourAt(5, 64 + 5));
 }
 
-TEST_F(SioriwinTest, ADoubleClickGoesAndNothingHappensWithoutASelection) {
+TEST_F(BookmarkWindowTest, ADoubleClickGoesAndNothingHappensWithoutASelection) {
   AddAt(50, 3, 1, "far");
   doc.currentStage = 0;
   fixture.page.ScrollTo(0, 0);
-  panel.listBox1().clearSelection();
+  panel.list().clearSelection();
   panel.GoToSelected();
   EXPECT_EQ(fixture.Origin(), QPoint(0, 0));
 
   Select(0);
-  emit panel.listBox1().itemDoubleClicked(panel.listBox1().item(0));
+  emit panel.list().itemDoubleClicked(panel.list().item(0));
   EXPECT_EQ(fixture.Origin(), QPoint(50, 3));
   EXPECT_EQ(doc.currentStage, 1);
 }
 
-TEST_F(SioriwinTest, AnEntryNamingAStageTheDocumentCannotHoldIsNotGoneTo) {
+TEST_F(BookmarkWindowTest, AnEntryNamingAStageTheDocumentCannotHoldIsNotGoneTo) {
   doc.bookmarks = {"bad,10,2,7"};
   panel.ReloadFromDocument();
   Select(0);
@@ -150,18 +149,18 @@ TEST_F(SioriwinTest, AnEntryNamingAStageTheDocumentCannotHoldIsNotGoneTo) {
   EXPECT_EQ(fixture.Origin(), QPoint(0, 0));
 }
 
-TEST_F(SioriwinTest, DeletingTheOnlyBookmarkEmptiesBothListsAndDisablesDelete) {
+TEST_F(BookmarkWindowTest, DeletingTheOnlyBookmarkEmptiesBothListsAndDisablesDelete) {
   AddAt(3, 3, 0, "only");
   EXPECT_FALSE(DeleteEnabledOnOpening()) << "nothing selected yet";
   Select(0);
   EXPECT_TRUE(DeleteEnabledOnOpening());
   panel.DeleteSelected();
   EXPECT_TRUE(doc.bookmarks.empty());
-  EXPECT_EQ(panel.listBox1().count(), 0);
+  EXPECT_EQ(panel.list().count(), 0);
   EXPECT_FALSE(DeleteEnabledOnOpening());
 }
 
-TEST_F(SioriwinTest, DeletingKeepsTheListsInStep) {
+TEST_F(BookmarkWindowTest, DeletingKeepsTheListsInStep) {
   AddAt(1, 1, 0, "a");
   AddAt(2, 2, 0, "b");
   AddAt(3, 3, 0, "c");
@@ -171,7 +170,7 @@ TEST_F(SioriwinTest, DeletingKeepsTheListsInStep) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"a", "c"}));
 }
 
-TEST_F(SioriwinTest, RefillingShowsTheNamesOfTheDocumentsLines) {
+TEST_F(BookmarkWindowTest, RefillingShowsTheNamesOfTheDocumentsLines) {
   AddAt(1, 1, 0, "old");
   doc.bookmarks = {Sjis("入口,0,0,0"), "broken line", Sjis("奥,170,20,3")};
   panel.ReloadFromDocument();
@@ -186,7 +185,7 @@ TEST_F(SioriwinTest, RefillingShowsTheNamesOfTheDocumentsLines) {
   EXPECT_EQ(doc.currentStage, 3);
 }
 
-TEST_F(SioriwinTest, TheToggleHidesAndShowsThePanelWhereItWasDocked) {
+TEST_F(BookmarkWindowTest, TheToggleHidesAndShowsThePanelWhereItWasDocked) {
   window.show();
   ASSERT_TRUE(panel.isVisible());
   panel.Toggle();

@@ -50,7 +50,7 @@ class WorldMapEditorTest : public ::testing::Test {
   }
   QRgb Shown(int x, int y) const { return editor.mapImage().pixel(x, y) | 0xFF000000u; }
   PictureBox& Area() { return *editor.findChild<PictureBox*>("PaintBox1"); }
-  QListWidget& List() { return editor.listBox1(); }
+  QListWidget& List() { return editor.list(); }
 
   StageDocument doc;
   DocumentEditor edits{doc};
