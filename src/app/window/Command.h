@@ -20,6 +20,8 @@ enum class Command {
   LoadHtmlFile,
   TestPlay,
   EndTestPlay,
+  Play,
+  CheckStage,
   SaveScreenshot,
   Exit,
   // Edit
@@ -47,6 +49,7 @@ enum class Command {
   ShowMessages,
   ShowHistory,
   ShowRelatedFiles,
+  ShowPlayPath,
   ReloadPattern,
   ShowRemainingCounts,
   ShowCpuUsage,

@@ -45,6 +45,8 @@ constexpr Spec kSpecs[] = {
     {C::LoadHtmlFile, "HTML読み込み(&R)", "HTML読み込み", "", "既存のHTMLを読み込みます。"},
     {C::TestPlay, "テストプレイ(&T)", "テストプレイ (Space) or", "Ctrl+T;Ctrl+Space", "テストプレイをします。"},
     {C::EndTestPlay, "テストプレイ終了(&E)", "", "", ""},
+    {C::Play, "プレイ(&P)", "プレイ", "Ctrl+P", "内蔵プレイヤーで今のステージを遊びます。"},
+    {C::CheckStage, "ステージのチェック(&K)", "", "Ctrl+K", "今のステージがクリアできるかを調べます。"},
     {C::SaveScreenshot, "スクリーンショットを保存(&S)", "", "", ""},
     {C::Exit, "Zarno Tool++の終了(&X)", "", "", ""},
     {C::Cut, "切り取り(&X)", "切り取り", "Ctrl+X", "キリトリ"},
@@ -70,6 +72,8 @@ constexpr Spec kSpecs[] = {
     {C::ShowMessages, "メッセージウィンドウ(&E)", "", "", ""},
     {C::ShowHistory, "履歴(&H)", "", "", "元に戻せる操作の一覧を表示します。"},
     {C::ShowRelatedFiles, "関連ファイル", "", "", ""},
+    {C::ShowPlayPath, "プレイの軌跡(&J)", "", "", "最後のプレイやチェックの道筋をマップに重ねて表示します。",
+     kCheckable | kChecked},
     {C::ReloadPattern, "パターン画像再読み込み(&R)", "", "", ""},
     {C::ShowRemainingCounts, "敵などの残数の表示(&N)", "", "", ""},
     {C::ShowCpuUsage, "CPU使用率(&P)", "", "", ""},
@@ -171,9 +175,9 @@ void CommandTable::BuildMenusAndToolbars() {
   file->addMenu(newDocument_);
   AddActions(file, {I(C::Open), I(C::Save), I(C::SaveAs), I(C::SaveEncrypted)});
   recentFiles_ = file->addMenu(QString::fromUtf8("最近使ったファイル(&H)"));
-  AddActions(file,
-             {I(C::QuickSave), I(C::OpenQuickSave), kSeparator, I(C::MakeHtmlFile), I(C::LoadHtmlFile), kSeparator,
-              I(C::TestPlay), I(C::EndTestPlay), kSeparator, I(C::SaveScreenshot), kSeparator, I(C::Exit)});
+  AddActions(file, {I(C::QuickSave), I(C::OpenQuickSave), kSeparator, I(C::MakeHtmlFile), I(C::LoadHtmlFile),
+                    kSeparator, I(C::TestPlay), I(C::EndTestPlay), I(C::Play), I(C::CheckStage), kSeparator,
+                    I(C::SaveScreenshot), kSeparator, I(C::Exit)});
 
   QMenu* edit = AddMenu(bar, "編集(&E)");
   AddActions(edit,
@@ -186,10 +190,10 @@ void CommandTable::BuildMenusAndToolbars() {
   autoRefresh->menuAction()->setStatusTip(QString::fromUtf8("定期的に画面を更新するよう設定します"));
   AddActions(autoRefresh,
              {I(C::AutoRefreshOff), I(C::AutoRefreshOften), I(C::AutoRefreshSometimes), I(C::AutoRefreshSeldom)});
-  AddActions(view,
-             {I(C::CoordinateDialog), kSeparator, I(C::ShowClipboard), I(C::ShowToolWindow), I(C::ShowOverview),
-              I(C::ShowMessages), I(C::ShowHistory), I(C::ShowRelatedFiles), kSeparator, I(C::ReloadPattern),
-              kSeparator, I(C::ShowRemainingCounts), kSeparator, I(C::ShowCpuUsage), kSeparator, I(C::FixToolbars)});
+  AddActions(view, {I(C::CoordinateDialog), kSeparator, I(C::ShowClipboard), I(C::ShowToolWindow), I(C::ShowOverview),
+                    I(C::ShowMessages), I(C::ShowHistory), I(C::ShowRelatedFiles), I(C::ShowPlayPath), kSeparator,
+                    I(C::ReloadPattern), kSeparator, I(C::ShowRemainingCounts), kSeparator, I(C::ShowCpuUsage),
+                    kSeparator, I(C::FixToolbars)});
 
   QMenu* stage = AddMenu(bar, "ステージ(&N)");
   AddActions(stage, {I(C::SelectStage1), I(C::SelectStage2), I(C::SelectStage3), I(C::SelectStage4), I(C::EditWorldMap),
@@ -216,7 +220,7 @@ void CommandTable::BuildMenusAndToolbars() {
   system->addWidget(newButton);
   AddActions(system, {I(C::Open), I(C::Save), kSeparator, I(C::LoadHtmlFile), I(C::MakeHtmlFile), I(C::LoadHtmlFromNet),
                       kSeparator, I(C::Cut), I(C::Copy), I(C::Paste), kSeparator, I(C::Undo), I(C::Redo), kSeparator,
-                      I(C::Refresh), kSeparator, I(C::TestPlay)});
+                      I(C::Refresh), kSeparator, I(C::TestPlay), I(C::Play)});
 
   auto* editBar = new QToolBar(QString::fromUtf8("編集"), window_);
   editBar->setObjectName("editBar");

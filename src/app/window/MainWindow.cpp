@@ -30,6 +30,7 @@
 #include "app/window/NetCommands.h"
 #include "app/window/PageControl.h"
 #include "app/window/PasswordWitness.h"
+#include "app/window/PlayCommands.h"
 #include "app/window/ProgramFolder.h"
 #include "app/window/QtDialogs.h"
 #include "app/window/QtFilePicker.h"
@@ -195,6 +196,7 @@ void MainWindow::CreateWindows() {
   BindEditCommands();
   accessories_->BindCommands();
   (new TestPlayCommands(*this))->Bind(); // a child of the window, which owns it
+  (new PlayCommands(*this))->Bind();
   netCommands_ = new NetCommands(*this); // with the URL and version windows
   netCommands_->Bind();
   (new FtpCommands(*this))->Bind(*commands_); // with the FTP settings window and the FTP window

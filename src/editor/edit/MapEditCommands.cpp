@@ -76,6 +76,8 @@ void MapEditCommands::BuildMapMenu() {
   menu.addSeparator();
   testPlay_ = AddItem(menu, "この位置からテストプレイ(&T)", &MapEditCommands::TestPlayFromClickedCell);
   testPlay_->setEnabled(false);
+  play_ = AddItem(menu, "ここからプレイ(&P)", &MapEditCommands::PlayFromClickedCell);
+  play_->setEnabled(false);
   menu.addSeparator();
   menu.addAction(QString::fromUtf8("閉じる(&C)")); // choosing any item closes the menu
 }
@@ -174,6 +176,15 @@ void MapEditCommands::SetTestPlayFromCell(std::function<void(CellPos)> run) {
 
 void MapEditCommands::TestPlayFromClickedCell() {
   if (testPlayFromCell_) testPlayFromCell_(bulk_->ClickedCell());
+}
+
+void MapEditCommands::SetPlayFromCell(std::function<void(CellPos)> run) {
+  playFromCell_ = std::move(run);
+  play_->setEnabled(static_cast<bool>(playFromCell_));
+}
+
+void MapEditCommands::PlayFromClickedCell() {
+  if (playFromCell_) playFromCell_(bulk_->ClickedCell());
 }
 
 void MapEditCommands::ShowRemainingCounts() { report_->Show(doc_); }

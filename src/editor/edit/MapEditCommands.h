@@ -54,6 +54,7 @@ class MapEditCommands : public QObject {
   void MakeStageMaze();
   // "この位置からテストプレイ(&T)": hands the clicked stage cell to the hook.
   void TestPlayFromClickedCell();
+  void PlayFromClickedCell();
   // "敵などの残数の表示(&N)".
   void ShowRemainingCounts();
   // "クリップボード(&C)" / Ctrl+F1: shows or hides the clipboard view.
@@ -61,6 +62,8 @@ class MapEditCommands : public QObject {
 
   // Test play from the clicked cell; the menu item is enabled once it is set.
   void SetTestPlayFromCell(std::function<void(CellPos)> run);
+  // "ここからプレイ(&P)" plays the stage in the editor from the clicked cell.
+  void SetPlayFromCell(std::function<void(CellPos)> run);
 
   QMenu& selectionMenu() { return *selectionMenu_; }
   QMenu& mapMenu() { return *mapMenu_; }
@@ -90,6 +93,8 @@ class MapEditCommands : public QObject {
   MapPage& page_;
   TileClipboard clipboard_;
   std::function<void(CellPos)> testPlayFromCell_;
+  std::function<void(CellPos)> playFromCell_;
+  QAction* play_ = nullptr;
   BulkMapCommands* bulk_;
   RemainingCountReport* report_;
   ClipboardView* clipboardView_;

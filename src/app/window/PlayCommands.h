@@ -1,0 +1,58 @@
+#pragma once
+// The built-in player in the editor: "プレイ(&P)" plays the current stage
+// in a window of its own, from its start or from the cell of the map menu's
+// "ここからプレイ(&P)", with nothing saved or written; "ステージのチェック(&K)"
+// runs the stage checker beside the editor, with its progress and a cancel
+// button in the status bar. The last play's path, a clearable stage's
+// route and an impossible stage's reachable region show over the map while
+// "プレイの軌跡(&J)" is on.
+
+#include "play/view/PlayWindow.h"
+#include "play/view/StageCheckRunner.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+class QLabel;
+class QProgressBar;
+class QToolButton;
+
+namespace zt {
+
+class MainWindow;
+struct CellPos;
+
+class PlayCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PlayCommands(MainWindow& window);
+
+  // Binds the commands; call once the map menu exists.
+  void Bind();
+
+  // Plays the current stage, from `from` instead of its start when given.
+  void Play(std::optional<play::Cell> from);
+  void CheckStage();
+
+  play::PlayWindow* playWindow() const { return playWindow_; }
+  play::StageCheckRunner& checker() { return checker_; }
+
+ private:
+  play::PageValues PageOfDocument();
+  void PlayEnded();
+  void CheckEnded();
+  void ShowProgress(qint64 elapsed, qint64 budget);
+
+  MainWindow& window_;
+  QPointer<play::PlayWindow> playWindow_;
+  int playStage_ = 0; // 0..3, the stage of the window and of the check
+  int checkStage_ = 0;
+  play::StageCheckRunner checker_;
+  QProgressBar* progress_ = nullptr;
+  QToolButton* cancel_ = nullptr;
+};
+
+} // namespace zt
