@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <cstdlib>
+
 namespace zt {
 namespace {
 
@@ -77,15 +79,24 @@ void DrawPlayOverlay(QPainter& painter, const ViewGeometry& view, const PlayOver
       const PixelPos at = view.CellPixel(cell.x, cell.y);
       painter.drawRect(at.x, at.y, view.chipSize, view.chipSize);
     }
-  if (overlay.path.size() < 2) return;
-  QPolygon line;
-  line.reserve(static_cast<int>(overlay.path.size()));
-  for (const PixelPos& point : overlay.path)
-    line << QPoint(view.ScreenLength(point.x) - left, view.ScreenLength(point.y) - top);
+  // One line per stretch of the path: a jump of more than two cells between
+  // frames (a life lost, a warp) starts a new one.
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(255, 0, 128), 2));
   painter.setBrush(Qt::NoBrush);
-  painter.drawPolyline(line);
+  QPolygon line;
+  const auto flush = [&] {
+    if (line.size() > 1) painter.drawPolyline(line);
+    line.clear();
+  };
+  for (std::size_t i = 0; i < overlay.path.size(); ++i) {
+    const PixelPos& point = overlay.path[i];
+    if (i > 0 && (std::abs(point.x - overlay.path[i - 1].x) > 2 * kFullChipSize ||
+                  std::abs(point.y - overlay.path[i - 1].y) > 2 * kFullChipSize))
+      flush();
+    line << QPoint(view.ScreenLength(point.x) - left, view.ScreenLength(point.y) - top);
+  }
+  flush();
 }
 
 } // namespace zt

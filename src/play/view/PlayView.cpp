@@ -112,13 +112,23 @@ void PlayView::Replay(std::vector<Keys> frames) {
 }
 
 void PlayView::keyPressEvent(QKeyEvent* event) {
+  // The view's own keys, never with Ctrl or Alt (Ctrl+P that opened play
+  // must not pause it) nor repeated, except "." that steps on while held.
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool once = plain && !event->isAutoRepeat();
   switch (event->key()) {
-    case Qt::Key_Escape: emit escaped(); return;
-    case Qt::Key_P: SetPaused(!paused()); return;
-    case Qt::Key_Period:
-      if (paused()) StepFrame();
+    case Qt::Key_Escape:
+      if (once) emit escaped();
       return;
-    case Qt::Key_R: Restart(PageValues(page_)); return;
+    case Qt::Key_P:
+      if (once) SetPaused(!paused());
+      return;
+    case Qt::Key_Period:
+      if (plain && paused()) StepFrame();
+      return;
+    case Qt::Key_R:
+      if (once) Restart(PageValues(page_));
+      return;
     default: break;
   }
   if (const Keys key = GameKeyOf(event->key())) {

@@ -127,12 +127,13 @@ TEST(DrawRectanglePreview, HatchesTheBlockInGreyInsideABlackOutline) {
 TEST(DrawPlayOverlay, ThePathFollowsTheScrollAndChipSizeAndReachableCellsAreTinted) {
   PlayOverlay overlay;
   overlay.stage = 0;
-  // A path along row 3's middle from column 2 to column 6, and one reachable cell.
-  overlay.path = {{2 * 32 + 16, 3 * 32 + 16}, {6 * 32 + 16, 3 * 32 + 16}};
+  // A path along row 3's middle from column 2 to column 6, a point every
+  // half cell as frames give them, and one reachable cell.
+  for (int x = 2 * 32 + 16; x <= 6 * 32 + 16; x += 16) overlay.path.push_back({x, 3 * 32 + 16});
   overlay.reachable = {{8, 1}};
   for (const int chip : {32, 16}) {
     for (const int scroll : {0, 1}) {
-      QImage image(256, 192, QImage::Format_RGB32);
+      QImage image(320, 192, QImage::Format_RGB32);
       image.fill(kWhite);
       QPainter painter(&image);
       const ViewGeometry view{chip, scroll, 0, image.width(), image.height()};
@@ -149,6 +150,17 @@ TEST(DrawPlayOverlay, ThePathFollowsTheScrollAndChipSizeAndReachableCellsAreTint
       EXPECT_GT(qBlue(tinted), qRed(tinted));
     }
   }
+  // A jump of the path (a life lost, a warp) is no line across the map.
+  overlay.path = {{2 * 32, 3 * 32}, {3 * 32, 3 * 32}, {10 * 32, 3 * 32}, {11 * 32, 3 * 32}};
+  overlay.reachable.clear();
+  QImage image(512, 192, QImage::Format_RGB32);
+  image.fill(kWhite);
+  QPainter painter(&image);
+  DrawPlayOverlay(painter, ViewGeometry{32, 0, 0, image.width(), image.height()}, overlay);
+  painter.end();
+  EXPECT_NE(image.pixel(2 * 32 + 16, 3 * 32), kWhite);
+  EXPECT_EQ(image.pixel(6 * 32, 3 * 32), kWhite);
+  EXPECT_NE(image.pixel(10 * 32 + 16, 3 * 32), kWhite);
 }
 
 } // namespace

@@ -101,6 +101,12 @@ TEST_F(PlayViewTest, EscEndsPlayPausePlaysFrameByFrameAndRestartStartsAgain) {
   QTest::keyClick(&view, Qt::Key_R);
   EXPECT_EQ(view.session().state().frame, 0u);
   EXPECT_TRUE(view.session().path().empty());
+  // Ctrl+P (the command that opens play) and a held P do not pause or go on.
+  QTest::keyClick(&view, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(view.paused());
+  QKeyEvent repeated(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "p", true);
+  QCoreApplication::sendEvent(&view, &repeated);
+  EXPECT_TRUE(view.paused());
   QTest::keyClick(&view, Qt::Key_Escape);
   EXPECT_EQ(escaped.count(), 1);
 }
