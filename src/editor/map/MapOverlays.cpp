@@ -72,13 +72,14 @@ void DrawPlayOverlay(QPainter& painter, const ViewGeometry& view, const PlayOver
   const PainterState state(painter);
   const int left = view.scrollX * view.chipSize;
   const int top = view.scrollY * view.chipSize;
+  // The reachable cells washed blue and hatched, to show on any background.
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 160, 255, 70));
-  for (const CellPos& cell : overlay.reachable)
-    if (view.CellInView(cell.x, cell.y)) {
-      const PixelPos at = view.CellPixel(cell.x, cell.y);
-      painter.drawRect(at.x, at.y, view.chipSize, view.chipSize);
-    }
+  for (const QBrush& brush : {QBrush(QColor(0, 60, 255, 100)), QBrush(QColor(0, 0, 140), Qt::BDiagPattern)})
+    for (const CellPos& cell : overlay.reachable)
+      if (view.CellInView(cell.x, cell.y)) {
+        const PixelPos at = view.CellPixel(cell.x, cell.y);
+        painter.fillRect(at.x, at.y, view.chipSize, view.chipSize, brush);
+      }
   // One line per stretch of the path: a jump of more than two cells between
   // frames (a life lost, a warp) starts a new one.
   painter.setRenderHint(QPainter::Antialiasing);
