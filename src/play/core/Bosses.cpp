@@ -8,16 +8,6 @@ namespace {
 
 constexpr Sub kPace = 3 * kCell; // how far a boss walks from its cell
 
-void Fall(const Frame& frame, Actor& boss) {
-  const Box box = ActorBox(boss);
-  boss.vy = boss.vy + 5 * kPx > 16 * kPx ? 16 * kPx : boss.vy + 5 * kPx;
-  const Sub fall = boss.vy;
-  const bool blocked = MoveBoxY(frame, boss.x, boss.y, box.w, box.h, boss.vy);
-  if (blocked) boss.vy = 0;
-  if (blocked && fall > 0) boss.flags |= kOnGround;
-  else boss.flags &= static_cast<std::uint8_t>(~kOnGround);
-}
-
 void Pace(const Frame& frame, Actor& boss) {
   const Box box = ActorBox(boss);
   if (boss.vx == 0) boss.vx = -kPx;
@@ -78,12 +68,12 @@ void SenkuuzaAttack(Frame& frame, Actor& boss) {
 void MoveSenkuuza(Frame& frame, Actor& boss) {
   if (boss.mode == 0) {
     Pace(frame, boss);
-    Fall(frame, boss);
+    FallAsActor(frame, boss);
     return;
   }
   const Box box = ActorBox(boss);
   const bool wall = MoveBoxX(frame, boss.x, boss.y, box.w, box.h, boss.vx);
-  Fall(frame, boss);
+  FallAsActor(frame, boss);
   const bool charging = frame.stage.rules.boss3Type != 4;
   if ((charging && wall) || (!charging && (boss.flags & kOnGround))) {
     boss.mode = 0;
@@ -99,7 +89,7 @@ void MoveBoss(Frame& frame, Actor& boss) {
   switch (boss.kind) {
     case ActorKind::Grada:
       Pace(frame, boss);
-      Fall(frame, boss);
+      FallAsActor(frame, boss);
       break;
     case ActorKind::Kaiol: boss.y = boss.homeY + 8 * kPx * Sine(static_cast<int>(frame.state.frame / 2)) / 256; break;
     default: MoveSenkuuza(frame, boss); break;

@@ -1,4 +1,5 @@
-// Moving boxes through the stage's cells, and the generator of the state.
+// Moving boxes through the stage's cells, gravity on the actors, and the
+// generator of the state.
 
 #include "play/core/Frame.h"
 
@@ -61,6 +62,18 @@ bool MoveBoxX(const Frame& frame, Sub& x, Sub y, Sub w, Sub h, Sub dx) {
 
 bool MoveBoxY(const Frame& frame, Sub x, Sub& y, Sub w, Sub h, Sub dy) {
   return MoveAlong(frame, y, h, x, w, dy, false);
+}
+
+void FallAsActor(const Frame& frame, Actor& actor) {
+  constexpr Sub kGravity = 5 * kPx;
+  constexpr Sub kMaxFall = 16 * kPx;
+  const Box box = ActorBox(actor);
+  actor.vy = actor.vy + kGravity > kMaxFall ? kMaxFall : actor.vy + kGravity;
+  const Sub fall = actor.vy;
+  const bool blocked = MoveBoxY(frame, actor.x, actor.y, box.w, box.h, actor.vy);
+  if (blocked) actor.vy = 0;
+  if (blocked && fall > 0) actor.flags |= kOnGround;
+  else actor.flags &= static_cast<std::uint8_t>(~kOnGround);
 }
 
 Box HeroBox(const Hero& hero) { return {hero.x, hero.y, kHeroWidth, kHeroHeight}; }

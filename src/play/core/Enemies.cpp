@@ -6,19 +6,7 @@
 namespace zt::play {
 namespace {
 
-constexpr Sub kEnemyGravity = 5 * kPx;
-constexpr Sub kEnemyMaxFall = 16 * kPx;
 constexpr std::size_t kMostActors = 96; // shooters hold their fire beyond this
-
-void Fall(const Frame& frame, Actor& actor) {
-  const Box box = ActorBox(actor);
-  actor.vy = actor.vy + kEnemyGravity > kEnemyMaxFall ? kEnemyMaxFall : actor.vy + kEnemyGravity;
-  const Sub fall = actor.vy;
-  const bool blocked = MoveBoxY(frame, actor.x, actor.y, box.w, box.h, actor.vy);
-  if (blocked) actor.vy = 0;
-  if (blocked && fall > 0) actor.flags |= kOnGround;
-  else actor.flags &= static_cast<std::uint8_t>(~kOnGround);
-}
 
 // Walks, turning at walls and, when asked, at the edge of its floor.
 void Walk(const Frame& frame, Actor& actor, bool turnAtLedge) {
@@ -34,7 +22,7 @@ void Walk(const Frame& frame, Actor& actor, bool turnAtLedge) {
     }
   }
   actor.x = x;
-  Fall(frame, actor);
+  FallAsActor(frame, actor);
 }
 
 // Counts down and says when to shoot again.
@@ -69,7 +57,7 @@ void MoveEnemy(Frame& frame, Actor& actor) {
       if (Reload(frame, actor, 48)) Fire(frame, actor, ActorKind::Shock, 6 * kPx, 0, 40);
       break;
     case ActorKind::Chikorin:
-      Fall(frame, actor);
+      FallAsActor(frame, actor);
       if (Reload(frame, actor, 56)) Fire(frame, actor, ActorKind::Leaf, 5 * kPx, 0, 64);
       break;
     case ActorKind::PoppyUpDown:
@@ -90,7 +78,7 @@ void MoveEnemy(Frame& frame, Actor& actor) {
         }
       }
       if (MoveBoxX(frame, actor.x, actor.y, box.w, box.h, actor.vx)) actor.vx = -actor.vx;
-      Fall(frame, actor);
+      FallAsActor(frame, actor);
       break;
     case ActorKind::Yachamo:
       Walk(frame, actor, true);
@@ -98,7 +86,7 @@ void MoveEnemy(Frame& frame, Actor& actor) {
         Fire(frame, actor, ActorKind::FireSpit, 4 * kPx, -16 * kPx, 40);
       break;
     case ActorKind::Mizutaro:
-      Fall(frame, actor);
+      FallAsActor(frame, actor);
       if (Reload(frame, actor, 40)) Fire(frame, actor, ActorKind::WaterShot, 8 * kPx, 0, 48);
       break;
     case ActorKind::Airms: {

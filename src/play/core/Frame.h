@@ -87,6 +87,9 @@ void FireBarBalls(const Actor& bar, Box (&balls)[4]);
 void MeetActors(Frame& frame);
 Actor& AddActor(PlayState& state, ActorKind kind, Sub x, Sub y);
 
+// Gravity on an enemy or a boss: it falls until it stands on something.
+void FallAsActor(const Frame& frame, Actor& actor);
+
 // Moves a box through the cells one axis at a time; true when a wall stopped it.
 bool MoveBoxX(const Frame& frame, Sub& x, Sub y, Sub w, Sub h, Sub dx);
 bool MoveBoxY(const Frame& frame, Sub x, Sub& y, Sub w, Sub h, Sub dy);
