@@ -74,6 +74,7 @@ void StageCommands::NewDocument(StageType type) {
 
 void StageCommands::ConvertType(StageType type) {
   StageDocument& doc = window_.document();
+  if (doc.stageType != type) doc.SetModified(true);
   doc.stageType = type;
   ShowStageType(type);
   if (type != StageType::OneStage) {

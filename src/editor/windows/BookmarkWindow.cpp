@@ -60,6 +60,7 @@ void BookmarkWindow::AddBookmark(const QString& name) {
   mark.y = page_.scrollBar2().value();
   mark.stage = doc_.currentStage;
   doc_.bookmarks.push_back(mark.ToLine());
+  doc_.SetModified(true); // the bookmarks are saved with the project
   list_->addItem(NameText(mark.name));
   dialogs_.Log("added : " + Utf8FromShiftJis(mark.name) + Position(mark));
 }
@@ -98,6 +99,7 @@ void BookmarkWindow::DeleteSelected() {
   const std::optional<int> row = SelectedRow();
   if (!row) return;
   doc_.bookmarks.erase(doc_.bookmarks.begin() + *row);
+  doc_.SetModified(true);
   delete list_->takeItem(*row);
 }
 

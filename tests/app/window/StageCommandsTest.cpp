@@ -172,7 +172,25 @@ TEST_F(StageCommandsTest, ConversionKeepsGridsAndMovesOnlyWhatItMust) {
   w.commands().action(Command::ConvertToFourStage)->trigger(); // back: stages 2-4 are still there
   EXPECT_EQ(doc.stages[3].at(7, 7), 12);
   EXPECT_EQ(Items(w.stageSelector()), kFourItems);
-  EXPECT_FALSE(doc.modified());
+}
+
+TEST_F(StageCommandsTest, ConvertingMarksTheDocumentModifiedWhenTheTypeChanges) {
+  MainWindow& w = Window();
+  NewDocument(StageType::FourStage);
+  StageDocument& doc = w.document();
+  const struct {
+    Command command;
+    bool modified;
+  } kCases[] = {
+      {Command::ConvertToFourStage, false}, // the type it already has
+      {Command::ConvertToMapStage, true},
+      {Command::ConvertToOneStage, true},
+  };
+  for (const auto& c : kCases) {
+    doc.SetModified(false);
+    w.commands().action(c.command)->trigger();
+    EXPECT_EQ(doc.modified(), c.modified) << static_cast<int>(c.command);
+  }
 }
 
 TEST_F(StageCommandsTest, SelectingAStageRecoloursThePattern) {

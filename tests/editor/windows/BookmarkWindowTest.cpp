@@ -91,7 +91,7 @@ TEST_F(BookmarkWindowTest, AddingStoresTheViewPositionAndStage) {
   EXPECT_EQ(doc.bookmarks, std::vector<std::string>{Sjis("城,120,5,2")});
   EXPECT_EQ(Names(), std::vector<std::string>{"城"});
   EXPECT_EQ(dialogs.log, std::vector<std::string>{"added : 城(120,5)"});
-  EXPECT_FALSE(doc.modified());
+  EXPECT_TRUE(doc.modified()) << "the bookmarks are saved with the project";
 
   Select(0);
   ASSERT_FALSE(dialogs.statuses.empty());
@@ -168,6 +168,21 @@ TEST_F(BookmarkWindowTest, DeletingKeepsTheListsInStep) {
   panel.DeleteSelected();
   EXPECT_EQ(doc.bookmarks, (std::vector<std::string>{"a,1,1,0", "c,3,3,0"}));
   EXPECT_EQ(Names(), (std::vector<std::string>{"a", "c"}));
+}
+
+TEST_F(BookmarkWindowTest, DeletingMarksTheDocumentModifiedGoingAndRefillingDoNot) {
+  AddAt(1, 1, 0, "a");
+  doc.SetModified(false);
+  Select(0);
+  panel.GoToSelected();
+  panel.ReloadFromDocument();
+  EXPECT_FALSE(doc.modified()) << "went there and refilled";
+  Select(0);
+  panel.DeleteSelected();
+  EXPECT_TRUE(doc.modified()) << "deleted";
+  doc.SetModified(false);
+  panel.DeleteSelected(); // nothing is selected any more
+  EXPECT_FALSE(doc.modified());
 }
 
 TEST_F(BookmarkWindowTest, RefillingShowsTheNamesOfTheDocumentsLines) {
