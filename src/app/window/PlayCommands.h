@@ -1,7 +1,7 @@
 #pragma once
 // The built-in player in the editor: "プレイ(&P)" plays the current stage
 // in a window of its own, from its start or from the cell of the map menu's
-// "ここからプレイ(&P)", with nothing saved or written; "ステージのチェック(&K)"
+// "ここからプレイ(&L)", with nothing saved or written; "ステージのチェック(&K)"
 // runs the stage checker beside the editor, with its progress and a cancel
 // button in the status bar. The last play's path, a clearable stage's
 // route and an impossible stage's reachable region show over the map while

@@ -76,7 +76,7 @@ void MapEditCommands::BuildMapMenu() {
   menu.addSeparator();
   testPlay_ = AddItem(menu, "この位置からテストプレイ(&T)", &MapEditCommands::TestPlayFromClickedCell);
   testPlay_->setEnabled(false);
-  play_ = AddItem(menu, "ここからプレイ(&P)", &MapEditCommands::PlayFromClickedCell);
+  play_ = AddItem(menu, "ここからプレイ(&L)", &MapEditCommands::PlayFromClickedCell);
   play_->setEnabled(false);
   menu.addSeparator();
   menu.addAction(QString::fromUtf8("閉じる(&C)")); // choosing any item closes the menu

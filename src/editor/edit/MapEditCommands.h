@@ -62,7 +62,7 @@ class MapEditCommands : public QObject {
 
   // Test play from the clicked cell; the menu item is enabled once it is set.
   void SetTestPlayFromCell(std::function<void(CellPos)> run);
-  // "ここからプレイ(&P)" plays the stage in the editor from the clicked cell.
+  // "ここからプレイ(&L)" plays the stage in the editor from the clicked cell.
   void SetPlayFromCell(std::function<void(CellPos)> run);
 
   QMenu& selectionMenu() { return *selectionMenu_; }
