@@ -47,9 +47,9 @@ FtpWindow::FtpWindow(FtpWindowServices services, QWidget* parent)
 
 void FtpWindow::BuildControls() {
   auto* layout = new QVBoxLayout(this);
-  label1_ = new QLabel(this);
-  label1_->setObjectName("Label1");
-  layout->addWidget(label1_);
+  serverLabel_ = new QLabel(this);
+  serverLabel_->setObjectName("Label1");
+  layout->addWidget(serverLabel_);
 
   auto* bar = new QToolBar(this);
   QAction* up = bar->addAction(FtpIconPicture(FtpIcon::Folder), QString::fromUtf8("上へ"));
@@ -69,8 +69,8 @@ void FtpWindow::BuildControls() {
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);
   leftLayout->addWidget(new QLabel(QString::fromUtf8("HTMLのファイル名"), left));
-  edit1_ = new QLineEdit(QStringLiteral("*.html"), left);
-  leftLayout->addWidget(edit1_);
+  pageName_ = new QLineEdit(QStringLiteral("*.html"), left);
+  leftLayout->addWidget(pageName_);
   leftLayout->addWidget(new QLabel(QString::fromUtf8("他にアップロードされるファイル"), left));
   upfile_ = new QListWidget(left);
   leftLayout->addWidget(upfile_);
@@ -83,29 +83,28 @@ void FtpWindow::BuildControls() {
     services_.openLocal(services_.uploadRequest().htmlDir + item->data(kNameRole).toString().toStdString());
   });
 
-  listView1_ = new QTreeWidget(splitter);
-  listView1_->setObjectName("ListView1");
-  listView1_->setRootIsDecorated(false);
-  listView1_->setHeaderLabels(
-      {QString::fromUtf8("ファイル名"), QString::fromUtf8("サイズ"), QString::fromUtf8("種類")});
-  listView1_->header()->resizeSection(0, 200);
-  listView1_->header()->resizeSection(1, 80);
-  listView1_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(listView1_, &QTreeWidget::itemDoubleClicked, this, [this] { Guard([this] { OpenChosenRow(); }); });
+  listing_ = new QTreeWidget(splitter);
+  listing_->setObjectName("ListView1");
+  listing_->setRootIsDecorated(false);
+  listing_->setHeaderLabels({QString::fromUtf8("ファイル名"), QString::fromUtf8("サイズ"), QString::fromUtf8("種類")});
+  listing_->header()->resizeSection(0, 200);
+  listing_->header()->resizeSection(1, 80);
+  listing_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(listing_, &QTreeWidget::itemDoubleClicked, this, [this] { Guard([this] { OpenChosenRow(); }); });
   splitter->setStretchFactor(1, 2);
   layout->addWidget(splitter, 1);
 
-  popupMenu1_ = new QMenu(this);
-  popupMenu1_->setObjectName("PopupMenu1");
-  QAction* remove = popupMenu1_->addAction(QString::fromUtf8("削除(&D)"));
-  QAction* refresh = popupMenu1_->addAction(QString::fromUtf8("最新の情報に更新(&R)"));
+  rowMenu_ = new QMenu(this);
+  rowMenu_->setObjectName("PopupMenu1");
+  QAction* remove = rowMenu_->addAction(QString::fromUtf8("削除(&D)"));
+  QAction* refresh = rowMenu_->addAction(QString::fromUtf8("最新の情報に更新(&R)"));
   remove->setObjectName("Delete1");
   refresh->setObjectName("Refresh1");
   connect(remove, &QAction::triggered, this, [this] { Guard([this] { DeleteChosenRow(); }); });
   connect(refresh, &QAction::triggered, this, [this] { Guard([this] { ListAgain(); }); });
-  connect(listView1_, &QWidget::customContextMenuRequested, this, [this, remove](const QPoint& at) {
-    remove->setEnabled(listView1_->currentItem() && listView1_->currentItem()->isSelected());
-    popupMenu1_->popup(listView1_->viewport()->mapToGlobal(at));
+  connect(listing_, &QWidget::customContextMenuRequested, this, [this, remove](const QPoint& at) {
+    remove->setEnabled(listing_->currentItem() && listing_->currentItem()->isSelected());
+    rowMenu_->popup(listing_->viewport()->mapToGlobal(at));
   });
 
   stat_ = new QStatusBar(this);
@@ -172,7 +171,7 @@ std::vector<UploadChoice> FtpWindow::Choices() const {
 void FtpWindow::PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSettings& settings,
                                  const std::string& pageFolder, bool player) {
   if (client_.busy()) throw FtpError(kFtpBusy); // the window stays as the running operation needs it
-  listView1_->clear();
+  listing_->clear();
   client_.userName = settings.userName;
   client_.password = settings.password;
   client_.address = settings.server;
@@ -183,11 +182,11 @@ void FtpWindow::PrepareFtpWindow(const StageDocument& doc, const FtpConnectionSe
   FillChecklist(doc, pageFolder, player);
   client_.SetCurrentDirectory(settings.current);
   ListAgain();
-  label1_->setText(QString::fromStdString(settings.server + " " + settings.userName));
+  serverLabel_->setText(QString::fromStdString(settings.server + " " + settings.userName));
 }
 
 void FtpWindow::ListAgain() {
-  listView1_->clear();
+  listing_->clear();
   rows_.Clear();
   try {
     client_.FindFiles();
@@ -199,17 +198,17 @@ void FtpWindow::ListAgain() {
 }
 
 void FtpWindow::ShowRows() {
-  listView1_->clear();
+  listing_->clear();
   for (const FtpListingRow& row : rows_.rows()) {
-    auto* item = new QTreeWidgetItem(listView1_, {QString::fromStdString(row.name), QString::fromStdString(row.size),
-                                                  QString::fromStdString(row.kind)});
+    auto* item = new QTreeWidgetItem(listing_, {QString::fromStdString(row.name), QString::fromStdString(row.size),
+                                                QString::fromStdString(row.kind)});
     item->setIcon(0, FtpIconPicture(row.icon));
   }
 }
 
 void FtpWindow::UploadPage() {
   FtpUploadRequest request = services_.uploadRequest();
-  request.pageName = edit1_->text().toStdString();
+  request.pageName = pageName_->text().toStdString();
   request.choices = Choices();
   RunFtpUpload(client_, services_.document(), request);
   ListAgain();
@@ -217,9 +216,9 @@ void FtpWindow::UploadPage() {
 }
 
 std::optional<FtpListingRow> FtpWindow::SelectedRow() const {
-  QTreeWidgetItem* item = listView1_->currentItem();
+  QTreeWidgetItem* item = listing_->currentItem();
   if (!item || !item->isSelected()) return std::nullopt;
-  const int index = listView1_->indexOfTopLevelItem(item);
+  const int index = listing_->indexOfTopLevelItem(item);
   if (index < 0 || index >= static_cast<int>(rows_.rows().size())) return std::nullopt;
   return rows_.rows()[static_cast<std::size_t>(index)];
 }

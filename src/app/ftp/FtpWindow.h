@@ -63,7 +63,7 @@ class FtpWindow : public QWidget {
 
   FtpClient& client() { return client_; }
   const FtpListingRows& rows() const { return rows_; }
-  QLineEdit& pageName() { return *edit1_; }
+  QLineEdit& pageName() { return *pageName_; }
   QListWidget& checklist() { return *upfile_; }
   // What the checklist offers: the files' names, and whether each is chosen.
   std::vector<UploadChoice> Choices() const;
@@ -85,13 +85,13 @@ class FtpWindow : public QWidget {
   FtpWindowServices services_;
   FtpClient client_;
   FtpListingRows rows_;
-  QLabel* label1_ = nullptr;
+  QLabel* serverLabel_ = nullptr;
   QLabel* current_ = nullptr;
-  QLineEdit* edit1_ = nullptr;
+  QLineEdit* pageName_ = nullptr;
   QListWidget* upfile_ = nullptr;
-  QTreeWidget* listView1_ = nullptr;
+  QTreeWidget* listing_ = nullptr;
   QStatusBar* stat_ = nullptr;
-  QMenu* popupMenu1_ = nullptr;
+  QMenu* rowMenu_ = nullptr;
 };
 
 } // namespace zt

@@ -90,8 +90,8 @@ void DocumentSetup::GoStartingPlace() {
       // lands near the middle of the view.
       const QSize size = page.view().size();
       page.ScrollTo(x - size.width() / 64, y - size.height() / 64);
-      window_.dialogs().Log("goto : (" + std::to_string(page.scrollBar1().value()) + "," +
-                            std::to_string(page.scrollBar2().value()) + ")");
+      window_.dialogs().Log("goto : (" + std::to_string(page.horizontalBar().value()) + "," +
+                            std::to_string(page.verticalBar().value()) + ")");
       page.view().Redraw();
       page.UpdateMapStatus();
       return;

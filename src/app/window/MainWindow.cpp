@@ -211,8 +211,8 @@ void MainWindow::BuildPages() {
   pages_->tabBar()->setFocusPolicy(Qt::NoFocus);
   mapPage_->setFocusPolicy(Qt::StrongFocus);
   mapPage_->view().setFocusPolicy(Qt::ClickFocus);
-  mapPage_->scrollBar1().setFocusPolicy(Qt::NoFocus);
-  mapPage_->scrollBar2().setFocusPolicy(Qt::NoFocus);
+  mapPage_->horizontalBar().setFocusPolicy(Qt::NoFocus);
+  mapPage_->verticalBar().setFocusPolicy(Qt::NoFocus);
   settingsPage_ = new SettingsPage(pages_);
   pages_->addTab(settingsPage_, QString::fromUtf8("設定(&S)"));
   sourcePage_ = new HtmlSourcePage(pages_);

@@ -55,7 +55,7 @@ bool TestPlayCommands::DocumentLoaded() { return window_.document().loaded; }
 
 bool TestPlayCommands::ConsoleHasFocus() { return window_.accessories().console().TextHasFocus(); }
 
-void TestPlayCommands::TypeBlankInConsole() { window_.accessories().console().memo1().insertPlainText(" "); }
+void TestPlayCommands::TypeBlankInConsole() { window_.accessories().console().programText().insertPlainText(" "); }
 
 TestPlaySettings TestPlayCommands::Settings() {
   const AppConfig& config = window_.config();

@@ -33,7 +33,7 @@ MapPage::MapPage(StageDocument& doc, const PatternImage& pattern, QWidget* paren
     : QWidget(parent), doc_(doc), view_(new MapView(doc, pattern, this)),
       horizontal_(CellScrollBar(Qt::Horizontal, kStageWidth - 1, "ScrollBar1", this)),
       vertical_(CellScrollBar(Qt::Vertical, kStageHeight - 1, "ScrollBar2", this)),
-      mapStatus_(new StatusPanels("MapStatus", this)), statusBar2_(new StatusPanels("StatusBar2", this)) {
+      mapStatus_(new StatusPanels("MapStatus", this)), statusPanels_(new StatusPanels("StatusBar2", this)) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -41,7 +41,7 @@ MapPage::MapPage(StageDocument& doc, const PatternImage& pattern, QWidget* paren
   layout->addWidget(vertical_, 0, 1);
   layout->addWidget(horizontal_, 1, 0);
   layout->addWidget(mapStatus_, 2, 0, 1, 2);
-  layout->addWidget(statusBar2_, 3, 0, 1, 2);
+  layout->addWidget(statusPanels_, 3, 0, 1, 2);
   layout->setRowStretch(0, 1);
   layout->setColumnStretch(0, 1);
 
@@ -53,7 +53,7 @@ MapPage::MapPage(StageDocument& doc, const PatternImage& pattern, QWidget* paren
   UpdateMapStatus();
 }
 
-void MapPage::SetStatusBar2Text(int panel, const QString& text) { statusBar2_->SetText(panel, text); }
+void MapPage::SetStatusBar2Text(int panel, const QString& text) { statusPanels_->SetText(panel, text); }
 
 void MapPage::ScrollBy(int dxCells, int dyCells) {
   ScrollTo(horizontal_->value() + dxCells, vertical_->value() + dyCells);
@@ -91,7 +91,7 @@ void MapPage::resizeEvent(QResizeEvent* event) {
   mapStatus_->SetPanelWidth(2, viewWidth / 5);
   mapStatus_->SetPanelWidth(3, viewWidth / 5);
   for (int panel = 0; panel < StatusPanels::kPanelCount; ++panel)
-    statusBar2_->SetPanelWidth(panel, statusBar2_->width() / 5);
+    statusPanels_->SetPanelWidth(panel, statusPanels_->width() / 5);
 }
 
 bool MapPage::eventFilter(QObject* watched, QEvent* event) {

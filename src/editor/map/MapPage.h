@@ -21,10 +21,10 @@ class MapPage : public QWidget {
   MapPage(StageDocument& doc, const PatternImage& pattern, QWidget* parent = nullptr);
 
   MapView& view() { return *view_; }
-  QScrollBar& scrollBar1() { return *horizontal_; } // columns 0..179
-  QScrollBar& scrollBar2() { return *vertical_; }   // rows 0..29
+  QScrollBar& horizontalBar() { return *horizontal_; } // columns 0..179
+  QScrollBar& verticalBar() { return *vertical_; }     // rows 0..29
   StatusPanels& mapStatus() { return *mapStatus_; }
-  StatusPanels& statusBar2() { return *statusBar2_; }
+  StatusPanels& statusPanels() { return *statusPanels_; }
   void SetStatusBar2Text(int panel, const QString& text);
 
   // Moves the view by whole cells (the arrow keys move it 2); the bars clamp.
@@ -52,7 +52,7 @@ class MapPage : public QWidget {
   QScrollBar* horizontal_;
   QScrollBar* vertical_;
   StatusPanels* mapStatus_;
-  StatusPanels* statusBar2_;
+  StatusPanels* statusPanels_;
   int wheelRemainder_ = 0; // eighths of a degree not yet turned into a row
 };
 

@@ -56,8 +56,8 @@ void BookmarkWindow::AskForBookmark(QPoint pointer) {
 void BookmarkWindow::AddBookmark(const QString& name) {
   Bookmark mark;
   mark.name = ShiftJisFromUtf8(QString(name).replace(QLatin1Char(','), kFullWidthComma).toStdString());
-  mark.x = page_.scrollBar1().value();
-  mark.y = page_.scrollBar2().value();
+  mark.x = page_.horizontalBar().value();
+  mark.y = page_.verticalBar().value();
   mark.stage = doc_.currentStage;
   doc_.bookmarks.push_back(mark.ToLine());
   doc_.SetModified(true); // the bookmarks are saved with the project

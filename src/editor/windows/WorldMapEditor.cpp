@@ -40,7 +40,7 @@ WorldMapEditor::WorldMapEditor(DocumentEditor& editor, const PatternImage& patte
   setObjectName("WorldMapEditor");
   setWindowTitle(QString::fromUtf8("地図"));
   frame_.fill(Qt::white);
-  paintBox1_ = new PictureBox(frame_, "PaintBox1", this);
+  pictureBox_ = new PictureBox(frame_, "PaintBox1", this);
 
   list_ = new QListWidget(this);
   list_->setObjectName("ListBox1");
@@ -58,16 +58,16 @@ WorldMapEditor::WorldMapEditor(DocumentEditor& editor, const PatternImage& patte
   button1->setObjectName("Button1");
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(paintBox1_, 0, 0, 2, 1, Qt::AlignTop);
+  layout->addWidget(pictureBox_, 0, 0, 2, 1, Qt::AlignTop);
   layout->addWidget(list_, 0, 1);
   layout->addWidget(button1, 1, 1);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(paintBox1_, &PictureBox::pressed, this, &WorldMapEditor::Pressed);
-  connect(paintBox1_, &PictureBox::moved, this, [this](QPoint at, Qt::MouseButtons held) {
+  connect(pictureBox_, &PictureBox::pressed, this, &WorldMapEditor::Pressed);
+  connect(pictureBox_, &PictureBox::moved, this, [this](QPoint at, Qt::MouseButtons held) {
     if (held & Qt::LeftButton) PaintCell(at);
   });
-  connect(paintBox1_, &PictureBox::released, this, [this](Qt::MouseButton button) {
+  connect(pictureBox_, &PictureBox::released, this, [this](Qt::MouseButton button) {
     if (button != Qt::LeftButton || !std::exchange(stroke_, false)) return;
     editor_.EndStep();
   });
@@ -89,7 +89,7 @@ void WorldMapEditor::DrawMap() {
   for (int col = 0; col < kWorldWidth; ++col)
     for (int row = 0; row < kWorldHeight; ++row)
       if (const WorldCode code = doc_.world.at(col, row); code != 0) DrawTile(col, row, code);
-  paintBox1_->update();
+  pictureBox_->update();
 }
 
 void WorldMapEditor::DrawTile(int col, int row, WorldCode code) {

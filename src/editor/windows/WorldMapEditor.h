@@ -71,7 +71,7 @@ class WorldMapEditor : public QWidget {
   PicturePath picturePath_;
   Dialogs& dialogs_;
   QImage frame_;
-  PictureBox* paintBox1_;
+  PictureBox* pictureBox_;
   QListWidget* list_;
   bool stroke_ = false; // a left press and drag is one step
 };

@@ -37,7 +37,8 @@ constexpr const char* kInitialText = "//Poor Pascal(Project PPA参照\n"
 ScriptConsole::ScriptConsole(DocumentEditor& editor, MapViewHooks hooks, QWidget* parent,
                              std::unique_ptr<ConsoleDesktop> desktop)
     : QMainWindow(parent), desktop_(desktop ? std::move(desktop) : std::make_unique<QtConsoleDesktop>(this)),
-      host_(editor, std::move(hooks), *desktop_), memo1_(new QPlainTextEdit), button1_(new QPushButton(kRunCaption)) {
+      host_(editor, std::move(hooks), *desktop_), programText_(new QPlainTextEdit),
+      runButton_(new QPushButton(kRunCaption)) {
   setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint); // a window of its parent, which it stays above
   setWindowTitle("Exec");
 
@@ -48,21 +49,21 @@ ScriptConsole::ScriptConsole(DocumentEditor& editor, MapViewHooks hooks, QWidget
   auto* strip = new QWidget;
   auto* stripLayout = new QHBoxLayout(strip);
   stripLayout->setContentsMargins(4, 4, 4, 4);
-  stripLayout->addWidget(button1_);
+  stripLayout->addWidget(runButton_);
   stripLayout->addStretch();
-  connect(button1_, &QPushButton::clicked, this, &ScriptConsole::RunOrStop);
+  connect(runButton_, &QPushButton::clicked, this, &ScriptConsole::RunOrStop);
 
-  memo1_->setObjectName("Memo1");
-  memo1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo1_->setPlainText(QString::fromUtf8(kInitialText));
+  programText_->setObjectName("Memo1");
+  programText_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  programText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  programText_->setPlainText(QString::fromUtf8(kInitialText));
 
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(strip);
-  layout->addWidget(memo1_);
+  layout->addWidget(programText_);
   setCentralWidget(central);
   resize(480, 360);
 }
@@ -76,23 +77,23 @@ void ScriptConsole::Present() {
   activateWindow();
 }
 
-bool ScriptConsole::TextHasFocus() const { return memo1_->hasFocus(); }
+bool ScriptConsole::TextHasFocus() const { return programText_->hasFocus(); }
 
 void ScriptConsole::RunOrStop() {
-  if (button1_->text() != kStopCaption) {
+  if (runButton_->text() != kStopCaption) {
     RunProgram();
   } else if (host_.Stop()) {
     // The run, further down the stack, ends at its next statement and sets the caption back.
     desktop_->ShowError(Utf8FromShiftJis(script::TPoorPascal::StopMessage()));
   } else {
-    button1_->setText(kRunCaption);
+    runButton_->setText(kRunCaption);
   }
 }
 
 // The interpreter processes events between statements, so a click on the
 // button arrives here while the run is still going on.
 void ScriptConsole::RunProgram() {
-  button1_->setText(kStopCaption);
+  runButton_->setText(kStopCaption);
   try {
     host_.Run(MemoLines());
   } catch (const script::ScriptError& e) {
@@ -103,7 +104,7 @@ void ScriptConsole::RunProgram() {
     desktop_->ShowError(e.what());
     return;
   }
-  button1_->setText(kRunCaption);
+  runButton_->setText(kRunCaption);
 }
 
 void ScriptConsole::OpenScript() {
@@ -138,14 +139,14 @@ void ScriptConsole::closeEvent(QCloseEvent* event) {
 
 std::vector<std::string> ScriptConsole::MemoLines() const {
   std::vector<std::string> lines;
-  for (const QString& line : memo1_->toPlainText().split('\n')) lines.push_back(Sjis(line.toStdString()));
+  for (const QString& line : programText_->toPlainText().split('\n')) lines.push_back(Sjis(line.toStdString()));
   return lines;
 }
 
 void ScriptConsole::SetMemoLines(const std::vector<std::string>& shiftJisLines) {
   QStringList lines;
   for (const std::string& line : shiftJisLines) lines << QString::fromStdString(Utf8FromShiftJis(line));
-  memo1_->setPlainText(lines.join('\n'));
+  programText_->setPlainText(lines.join('\n'));
 }
 
 } // namespace zt::console

@@ -46,8 +46,8 @@ class ScriptConsole : public QMainWindow {
   void OpenScript();
   void SaveScript();
 
-  QPlainTextEdit& memo1() { return *memo1_; }
-  QPushButton& button1() { return *button1_; }
+  QPlainTextEdit& programText() { return *programText_; }
+  QPushButton& runButton() { return *runButton_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -59,8 +59,8 @@ class ScriptConsole : public QMainWindow {
 
   std::unique_ptr<ConsoleDesktop> desktop_;
   ConsoleScriptHost host_;
-  QPlainTextEdit* memo1_;
-  QPushButton* button1_;
+  QPlainTextEdit* programText_;
+  QPushButton* runButton_;
   std::string lastPath_; // UTF-8; the file opened or saved last
 };
 

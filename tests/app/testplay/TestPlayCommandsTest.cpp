@@ -119,15 +119,15 @@ TEST_F(TestPlayCommandsTest, CtrlSpaceInTheConsoleTypesABlank) {
   console::ScriptConsole& console = w->accessories().console();
   console.Present();
   QApplication::setActiveWindow(&console);
-  console.memo1().setPlainText("ab");
-  console.memo1().setFocus();
-  QTextCursor cursor = console.memo1().textCursor();
+  console.programText().setPlainText("ab");
+  console.programText().setFocus();
+  QTextCursor cursor = console.programText().textCursor();
   cursor.setPosition(1);
-  console.memo1().setTextCursor(cursor);
+  console.programText().setTextCursor(cursor);
   ASSERT_TRUE(console.TextHasFocus());
-  QTest::keyClick(&console.memo1(), Qt::Key_Space, Qt::ControlModifier);
+  QTest::keyClick(&console.programText(), Qt::Key_Space, Qt::ControlModifier);
   Trigger(Command::TestPlay); // the menu item, the same
-  EXPECT_EQ(console.memo1().toPlainText(), "a  b");
+  EXPECT_EQ(console.programText().toPlainText(), "a  b");
   EXPECT_FALSE(PageWritten());
   EXPECT_TRUE(browser.calls.empty());
 }

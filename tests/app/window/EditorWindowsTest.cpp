@@ -133,7 +133,7 @@ TEST_F(EditorWindowsTest, AConsoleScriptDrawsIntoTheShownStage) {
   EXPECT_TRUE(console.isVisible());
   window->mapPage().ScrollTo(0, 0);
   const QImage before = window->mapPage().view().backBuffer().copy(0, 0, 64, 32);
-  console.memo1().setPlainText("begin\n  SetMapValue(1, 0, stage1, 'a');\n  Display\nend\n");
+  console.programText().setPlainText("begin\n  SetMapValue(1, 0, stage1, 'a');\n  Display\nend\n");
   console.RunOrStop();
   EXPECT_EQ(window->document().GetCell(1, 0), 27);
   EXPECT_TRUE(window->document().modified());

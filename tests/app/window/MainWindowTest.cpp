@@ -209,17 +209,17 @@ TEST_F(MainWindowTest, ArrowKeysScrollTheMapPageOnly) {
   };
   press(Qt::Key_Right);
   press(Qt::Key_Down);
-  EXPECT_EQ(page.scrollBar1().value(), 2);
-  EXPECT_EQ(page.scrollBar2().value(), 2);
+  EXPECT_EQ(page.horizontalBar().value(), 2);
+  EXPECT_EQ(page.verticalBar().value(), 2);
   press(Qt::Key_Left);
   press(Qt::Key_Left);
   press(Qt::Key_Up);
   press(Qt::Key_Up);
-  EXPECT_EQ(page.scrollBar1().value(), 0); // clamped at the edge
-  EXPECT_EQ(page.scrollBar2().value(), 0);
+  EXPECT_EQ(page.horizontalBar().value(), 0); // clamped at the edge
+  EXPECT_EQ(page.verticalBar().value(), 0);
   w.pages().setCurrentIndex(kSettingsPage);
   press(Qt::Key_Right);
-  EXPECT_EQ(page.scrollBar1().value(), 0);
+  EXPECT_EQ(page.horizontalBar().value(), 0);
 }
 
 TEST_F(MainWindowTest, StatusHintsStayUntilReplaced) {

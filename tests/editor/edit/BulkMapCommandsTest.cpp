@@ -221,7 +221,7 @@ TEST_F(WarpTest, ATileThatIsNoPipeIsNamed) {
 
 class RemainingCountReportTest : public BulkMapCommandsTest {
  protected:
-  std::string Panel(int panel) const { return page->statusBar2().text(panel).toStdString(); }
+  std::string Panel(int panel) const { return page->statusPanels().text(panel).toStdString(); }
   // What the timer does when its time is up.
   void Expire() {
     QTimer& timer = commands->remainingCountReport().timer();

@@ -38,20 +38,20 @@ class MapPageTest : public ::testing::Test {
 };
 
 TEST_F(MapPageTest, TheBarsCoverTheStageOneUnitPerCell) {
-  EXPECT_EQ(page.scrollBar1().objectName(), "ScrollBar1");
-  EXPECT_EQ(page.scrollBar1().maximum(), 179);
-  EXPECT_EQ(page.scrollBar2().objectName(), "ScrollBar2");
-  EXPECT_EQ(page.scrollBar2().maximum(), 29);
+  EXPECT_EQ(page.horizontalBar().objectName(), "ScrollBar1");
+  EXPECT_EQ(page.horizontalBar().maximum(), 179);
+  EXPECT_EQ(page.verticalBar().objectName(), "ScrollBar2");
+  EXPECT_EQ(page.verticalBar().maximum(), 29);
   EXPECT_EQ(page.view().objectName(), "StageMap");
   EXPECT_EQ(page.mapStatus().objectName(), "MapStatus");
-  EXPECT_EQ(page.statusBar2().objectName(), "StatusBar2");
+  EXPECT_EQ(page.statusPanels().objectName(), "StatusBar2");
 }
 
 TEST_F(MapPageTest, MovingABarScrollsTheViewAndTheStatusLine) {
   QSignalSpy moved(&page, &MapPage::originChanged);
   doc.SetCell(40, 3, 27);
-  page.scrollBar1().setValue(40);
-  page.scrollBar2().setValue(3);
+  page.horizontalBar().setValue(40);
+  page.verticalBar().setValue(3);
   EXPECT_EQ(Origin(), (PixelPos{40, 3}));
   EXPECT_EQ(Panel(2), "scroll 40,3");
   EXPECT_EQ(moved.count(), 2);
@@ -74,8 +74,8 @@ TEST_F(MapPageTest, AJumpMovesBothBarsAtOnce) {
   QSignalSpy moved(&page, &MapPage::originChanged);
   page.ScrollTo(60, 12);
   EXPECT_EQ(Origin(), (PixelPos{60, 12}));
-  EXPECT_EQ(page.scrollBar1().value(), 60);
-  EXPECT_EQ(page.scrollBar2().value(), 12);
+  EXPECT_EQ(page.horizontalBar().value(), 60);
+  EXPECT_EQ(page.verticalBar().value(), 12);
   EXPECT_EQ(moved.count(), 1);
   page.ScrollTo(60, 12);
   EXPECT_EQ(moved.count(), 1) << "no change, no redraw";
@@ -127,7 +127,7 @@ TEST_F(MapPageTest, ResizingSetsThePanelWidths) {
   EXPECT_EQ(page.mapStatus().panelWidth(0), viewWidth / 5);
   EXPECT_EQ(page.mapStatus().panelWidth(1), viewWidth / 3);
   EXPECT_EQ(page.mapStatus().panelWidth(3), viewWidth / 5);
-  EXPECT_EQ(page.statusBar2().panelWidth(2), page.statusBar2().width() / 5);
+  EXPECT_EQ(page.statusPanels().panelWidth(2), page.statusPanels().width() / 5);
   page.resize(300, 200);
   EXPECT_EQ(page.width(), 300) << "the panels do not hold the page wide";
   EXPECT_EQ(page.mapStatus().panelWidth(1), page.view().width() / 3);
@@ -135,7 +135,7 @@ TEST_F(MapPageTest, ResizingSetsThePanelWidths) {
 
 TEST_F(MapPageTest, TheSecondBarShowsWhatItIsGiven) {
   page.SetStatusBar2Text(3, "ボス:1");
-  EXPECT_EQ(page.statusBar2().text(3), "ボス:1");
+  EXPECT_EQ(page.statusPanels().text(3), "ボス:1");
 }
 
 } // namespace

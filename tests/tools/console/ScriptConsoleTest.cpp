@@ -83,9 +83,9 @@ class ScriptConsoleTest : public ::testing::Test {
     console->show();
   }
 
-  QString Caption() { return console->button1().text(); }
-  void SetText(const std::string& utf8) { console->memo1().setPlainText(QString::fromStdString(utf8)); }
-  std::string Text() { return console->memo1().toPlainText().toStdString(); }
+  QString Caption() { return console->runButton().text(); }
+  void SetText(const std::string& utf8) { console->programText().setPlainText(QString::fromStdString(utf8)); }
+  std::string Text() { return console->programText().toPlainText().toStdString(); }
   // Clicks the run button and calls `action` from the event loop shortly
   // after the script showed its first message, while the run goes on.
   void ClickAndWhileRunning(const std::function<void()>& action) {
@@ -126,7 +126,7 @@ TEST_F(ScriptConsoleTest, TheWindowAsItOpens) {
   EXPECT_EQ(items[0]->text(), "開く(&O)");
   EXPECT_EQ(items[1]->text(), "保存(&S)");
   // The system's fixed font, whatever font the machine resolves it to.
-  EXPECT_EQ(console->memo1().font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  EXPECT_EQ(console->programText().font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
   console->RunOrStop(); // the initial text does nothing
   EXPECT_EQ(Caption(), kRun);
@@ -153,7 +153,7 @@ TEST_F(ScriptConsoleTest, TheStopButtonEndsARunningScript) {
   bool sawRunning = false;
   ClickAndWhileRunning([&] {
     sawRunning = console->Running() && Caption() == kStop;
-    console->button1().click();
+    console->runButton().click();
   });
   EXPECT_TRUE(sawRunning);
   EXPECT_FALSE(console->Running());
@@ -170,7 +170,7 @@ TEST_F(ScriptConsoleTest, AClickWhileRunningNeverStartsASecondRun) {
   SetText(kEndless);
   ClickAndWhileRunning([&] {
     SetText("ShowMessage('second')");
-    console->button1().click();
+    console->runButton().click();
   });
   EXPECT_EQ(desktop->messages, std::vector<std::string>{"start"});
   EXPECT_EQ(desktop->errors, std::vector<std::string>{kStopped});
@@ -181,7 +181,7 @@ TEST_F(ScriptConsoleTest, APauseWaitsForTheStopButton) {
   std::vector<std::string> seenWhilePaused;
   ClickAndWhileRunning([&] {
     seenWhilePaused = desktop->messages;
-    console->button1().click();
+    console->runButton().click();
   });
   EXPECT_EQ(seenWhilePaused, std::vector<std::string>{"before"});
   EXPECT_EQ(desktop->messages, std::vector<std::string>{"before"});
@@ -193,7 +193,7 @@ TEST_F(ScriptConsoleTest, TheStopButtonEndsASleepAtOnce) {
   SetText("ShowMessage('start'); Sleep(60000); ShowMessage('after')");
   QElapsedTimer clock;
   clock.start();
-  ClickAndWhileRunning([&] { console->button1().click(); });
+  ClickAndWhileRunning([&] { console->runButton().click(); });
   EXPECT_LT(clock.elapsed(), 10000);
   EXPECT_EQ(desktop->messages, std::vector<std::string>{"start"});
   EXPECT_EQ(Caption(), kRun);
@@ -267,7 +267,7 @@ TEST_F(ScriptConsoleTest, HostileScripts) {
   dir.Write("long.ppa", longScript + "begin ShowMessage('end') end\r\n");
   desktop->opens.push_back(dir.file("long.ppa"));
   console->OpenScript();
-  EXPECT_EQ(console->memo1().document()->blockCount(), 10001);
+  EXPECT_EQ(console->programText().document()->blockCount(), 10001);
   console->RunOrStop();
   EXPECT_EQ(desktop->messages, std::vector<std::string>{"end"});
 
@@ -290,9 +290,9 @@ TEST_F(ScriptConsoleTest, HostileScripts) {
 TEST_F(ScriptConsoleTest, TellsWhenTheTextBoxHasTheFocus) {
   console->Present();
   ASSERT_TRUE(QTest::qWaitForWindowActive(console.get()));
-  console->memo1().setFocus();
+  console->programText().setFocus();
   EXPECT_TRUE(console->TextHasFocus());
-  console->button1().setFocus();
+  console->runButton().setFocus();
   EXPECT_FALSE(console->TextHasFocus());
 }
 
