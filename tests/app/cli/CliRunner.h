@@ -2,6 +2,7 @@
 // Runs the built command-line tool as a separate process in a test folder and
 // collects its exit code, standard output and standard error.
 
+#include "support/ShellCommand.h"
 #include "support/TempDir.h"
 
 #include <array>
@@ -17,12 +18,6 @@ struct CliRun {
   std::string out; // standard output
   std::string err; // standard error
 };
-
-inline std::string ShellQuote(const std::string& word) {
-  std::string quoted = "'";
-  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 // `words` follow the tool's name; the tool runs in `dir`. `prefix` is shell
 // text put before the tool's name (variables, a command it runs under).

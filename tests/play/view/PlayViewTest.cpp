@@ -7,6 +7,7 @@
 #include "play/core/Simulation.h"
 #include "play/view/PlayWindow.h"
 #include "play/view/StageCheckRunner.h"
+#include "support/ShellCommand.h"
 #include "support/TempDir.h"
 
 #include <QSignalSpy>
@@ -16,23 +17,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 
 namespace zt::test {
 namespace {
 
 using namespace play;
-
-std::string Shell(const TempDir& dir, const std::string& command) {
-  FILE* pipe = ::popen(("cd '" + dir.dir() + "' && " + command + " 2>/dev/null").c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  std::size_t got;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), got);
-  ::pclose(pipe);
-  return out;
-}
 
 // The keyboard key that holds each game key.
 const std::pair<Keys, Qt::Key> kKeyboard[] = {{kLeft, Qt::Key_Left}, {kRight, Qt::Key_Right}, {kUp, Qt::Key_Up},
@@ -58,7 +48,7 @@ class PlayViewTest : public ::testing::Test {
     dir.Write("source.htm", "<PARAM NAME=\"map0-28\" VALUE=\"..A.........B.........8\">\n"
                             "<PARAM NAME=\"map0-29\" VALUE=\"aaaaaaaaaaaaaaaa...aaaaaaaaaaa\">\n"
                             "<PARAM NAME=\"time_max\" VALUE=\"0\">\n");
-    Shell(dir, std::string("'") + ZT_CLI + "' convert source.htm page.htm");
+    ShellOutput(dir, ShellQuote(ZT_CLI) + " convert source.htm page.htm");
     page = PageValuesFromHtml(dir.Read("page.htm"));
   }
 
@@ -74,7 +64,7 @@ TEST_F(PlayViewTest, KeysPlayTheSameFramesAsTheCommandLine) {
     view.SetPaused(true);
     PlayWithKeys(view, ParseInputLog(log).log.Expand());
     dir.Write("run.log", log);
-    const auto cli = nlohmann::json::parse(Shell(dir, std::string("'") + ZT_CLI + "' play page.htm --inputs run.log"));
+    const auto cli = nlohmann::json::parse(ShellOutput(dir, ShellQuote(ZT_CLI) + " play page.htm --inputs run.log"));
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(HashState(view.session().state())));
     EXPECT_EQ(hash, cli["hash"].template get<std::string>()) << log;

@@ -11,8 +11,9 @@ TEST(NodeReplay, EveryFrameMatchesTheDesktopPlayer) {
   const std::vector<std::string> outcomes = {"clear", "lost", "stopped"};
   std::size_t i = 0;
   for (const auto& c : WebReplayFolder::Cases()) {
-    const std::string out = Output(folder.dir, "node " + Quote(ZT_REPLAY_NODE) + " " + Quote(ZT_WEB_CORE) + " " +
-                                                   Quote(ZT_PLAYER_JS) + " " + Quote(c.page) + " " + Quote(c.log));
+    const std::string out =
+        ShellOutput(folder.dir, "node " + ShellQuote(ZT_REPLAY_NODE) + " " + ShellQuote(ZT_WEB_CORE) + " " +
+                                    ShellQuote(ZT_PLAYER_JS) + " " + ShellQuote(c.page) + " " + ShellQuote(c.log));
     ASSERT_FALSE(out.empty()) << folder.dir.Read("stderr.txt");
     const Trace cli = CliTrace(folder.dir, c.page, c.log);
     EXPECT_EQ(cli.outcome, outcomes[i++]) << c.log;

@@ -3,38 +3,18 @@
 // player's script line and the player's files beside it, input logs that
 // clear, lose and warp, and what zarnotool-cli play --trace says of them.
 
+#include "support/ShellCommand.h"
 #include "support/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zt::test {
-
-inline std::string Quote(const std::string& word) {
-  std::string quoted = "'";
-  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-// Standard output of a shell command run in `dir`.
-inline std::string Output(const TempDir& dir, const std::string& command) {
-  const std::string line =
-      "cd " + Quote(dir.dir()) + " && env ASAN_OPTIONS=detect_leaks=0 " + command + " 2>>stderr.txt";
-  FILE* pipe = ::popen(line.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  std::size_t got;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), got);
-  ::pclose(pipe);
-  return out;
-}
 
 struct Trace {
   std::string outcome;
@@ -46,7 +26,8 @@ struct Trace {
 
 // zarnotool-cli play PAGE --inputs LOG --trace, read back.
 inline Trace CliTrace(const TempDir& dir, const std::string& page, const std::string& log) {
-  const std::string out = Output(dir, Quote(ZT_CLI) + " play " + Quote(page) + " --inputs " + Quote(log) + " --trace");
+  const std::string out =
+      ShellOutput(dir, ShellQuote(ZT_CLI) + " play " + ShellQuote(page) + " --inputs " + ShellQuote(log) + " --trace");
   Trace trace;
   std::size_t at = 0;
   while (at < out.size()) {
@@ -92,15 +73,15 @@ class WebReplayFolder {
     namespace fs = std::filesystem;
     fs::copy_file(ZT_WEB_CORE, fs::path(dir.dir()) / "zarno-core.js");
     fs::copy_file(ZT_PLAYER_JS, fs::path(dir.dir()) / "zarno-player.js");
-    Output(dir, Quote(ZT_CLI) + " convert " + Quote(ZT_SAMPLE_PAGE) + " game.htm --player");
-    const auto check = nlohmann::json::parse(Output(dir, Quote(ZT_CLI) + " check game.htm --stage 1 --json"));
+    ShellOutput(dir, ShellQuote(ZT_CLI) + " convert " + ShellQuote(ZT_SAMPLE_PAGE) + " game.htm --player");
+    const auto check = nlohmann::json::parse(ShellOutput(dir, ShellQuote(ZT_CLI) + " check game.htm --stage 1 --json"));
     dir.Write("clear.log", check["stages"][0]["route"].get<std::string>());
     dir.Write("lose.log", "1 R\n1 -\n300 R\n20 RJ\n100 R\n");
     std::string warp =
         "<PARAM NAME=\"map0-28\" VALUE=\"A\">\n<PARAM NAME=\"map0-29\" VALUE=\"aau.aaaaaaaaaaau.aaaaaaa\">\n"
         "<PARAM NAME=\"dokan_mode\" VALUE=\"2\">\n<PARAM NAME=\"time_max\" VALUE=\"0\">\n";
     dir.Write("warp-source.htm", warp);
-    Output(dir, Quote(ZT_CLI) + " convert warp-source.htm warp.htm --player");
+    ShellOutput(dir, ShellQuote(ZT_CLI) + " convert warp-source.htm warp.htm --player");
     dir.Write("warp.log", "9 R\n10 -\n1 D\n30 R\n");
   }
 

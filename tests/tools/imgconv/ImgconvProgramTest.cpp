@@ -3,6 +3,7 @@
 
 #include "ConverterPictures.h"
 #include "editor/pattern/PictureTestKit.h"
+#include "support/ShellCommand.h"
 #include "tools/imgconv/GifConversion.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,7 @@ struct ProgramRun {
   std::string err;
 };
 
-std::string ShellQuote(const std::string& word) {
-  std::string quoted = "'";
-  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using test::ShellQuote;
 
 // Runs imgconv in `folder` with the given words, never with a display, and
 // collects its exit code and standard error.
