@@ -137,7 +137,8 @@ void PlayCommands::CheckEnded() {
   progress_->hide();
   cancel_->hide();
   const play::StageVerdict& verdict = checker_.verdict();
-  const int gameSpeed = play::PageValuesOf(window_.document()).Int("game_speed", 70);
+  const play::PageValues page = PageOfDocument();
+  const int gameSpeed = page.Int("game_speed", 70);
   const std::string line = VerdictLine(verdict, gameSpeed);
   window_.SetStatusText(QString::fromStdString(line));
   PlayOverlay overlay;
@@ -145,7 +146,7 @@ void PlayCommands::CheckEnded() {
   for (const play::Cell& cell : verdict.reachable) overlay.reachable.push_back({cell.x, cell.y});
   if (verdict.verdict == play::Verdict::Clearable) {
     // The route, played once more for its path; the play window can show it.
-    play::PlaySession route(PageOfDocument(), checkStage_ + 1, std::nullopt);
+    play::PlaySession route(page, checkStage_ + 1, std::nullopt);
     for (const play::Keys keys : play::ParseInputLog(verdict.route).log.Expand()) route.Step(keys);
     for (const auto& [x, y] : route.path()) overlay.path.push_back({x, y});
   }
