@@ -17,6 +17,7 @@ int RunDump(const std::vector<std::string>& words);
 int RunConvert(const std::vector<std::string>& words);
 int RunSjis(const std::vector<std::string>& words);
 int RunScript(const std::vector<std::string>& words);
+int RunReplace(const std::vector<std::string>& words);
 int RunFetch(const std::vector<std::string>& words);
 int RunImport(const std::vector<std::string>& words);
 int RunUpload(const std::vector<std::string>& words);

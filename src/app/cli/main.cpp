@@ -33,6 +33,11 @@ constexpr Command kCommands[] = {
      "      run the map script PPA on FILE (or on a new four-stage document) and write the result to OUT;\n"
      "      programs are started only with --allow-exec",
      zt::cli::RunScript},
+    {"replace",
+     "replace FILE --from CHAR --to CHAR [--stage N] --out OUT [--password PW] [--encrypt PW]\n"
+     "      put the tile CHAR of --to into every cell holding the tile of --from (map characters, . for an\n"
+     "      empty cell), on stage N or on every stage; prints the cells changed per stage and writes OUT",
+     zt::cli::RunReplace},
     {"fetch",
      "fetch URL [--out FILE] [--connect-timeout S] [--read-timeout S]\n"
      "      fetch URL (http:// or https://): its text in Shift-JIS with CR LF line ends on standard output,\n"
