@@ -36,6 +36,11 @@ enum class Command {
   ScriptConsole,
   Undo,
   Redo,
+  FillSelection,
+  FlipLeftRight,
+  FlipUpDown,
+  FindReplaceTiles,
+  StampMode,
   // View
   Refresh,
   AutoRefreshOff,

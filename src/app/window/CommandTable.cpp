@@ -60,6 +60,13 @@ constexpr Spec kSpecs[] = {
     {C::ScriptConsole, "コードの実行(&E)", "", "", "PPAによるコードの実行"},
     {C::Undo, "元に戻す(&U)", "元に戻す(不完全)", "Ctrl+Z", "元に戻す　この機能は不完全です。"},
     {C::Redo, "やり直し(&R)", "やり直し", "Ctrl+Y;Ctrl+Shift+Z", "元に戻した操作をやり直します。"},
+    {C::FillSelection, "選択範囲を塗りつぶす(&L)", "", "", "選択したマスを選択中のチップで塗りつぶします。"},
+    {C::FlipLeftRight, "左右反転(&H)", "左右反転", "Ctrl+Alt+H",
+     "選択範囲（選択がなければクリップボード）を左右に反転します。"},
+    {C::FlipUpDown, "上下反転(&V)", "上下反転", "Ctrl+Alt+V",
+     "選択範囲（選択がなければクリップボード）を上下に反転します。"},
+    {C::FindReplaceTiles, "タイルの置換(&F)...", "タイルの置換", "Ctrl+H", "あるチップを別のチップに置き換えます。"},
+    {C::StampMode, "スタンプ", "スタンプ F8", "F8", "ペンでクリップボードのブロックを描きます。", kCheckable},
     {C::Refresh, "画面の更新(&R)", "画面の更新", "Ctrl+F5", "エディット画面を再描画します。"},
     {C::AutoRefreshOff, "なし(&N)", "", "", "", kCheckable},
     {C::AutoRefreshOften, "頻度高", "", "", "", kCheckable},
@@ -180,9 +187,11 @@ void CommandTable::BuildMenusAndToolbars() {
                     I(C::SaveScreenshot), kSeparator, I(C::Exit)});
 
   QMenu* edit = AddMenu(bar, "編集(&E)");
-  AddActions(edit,
-             {I(C::Undo), I(C::Redo), kSeparator, I(C::Cut), I(C::Copy), I(C::Paste), I(C::Delete), kSeparator,
-              I(C::PenTool), I(C::SelectTool), I(C::FillTool), I(C::RectangleTool), kSeparator, I(C::ScriptConsole)});
+  AddActions(edit, {I(C::Undo),          I(C::Redo),          kSeparator,       I(C::Cut),
+                    I(C::Copy),          I(C::Paste),         I(C::Delete),     I(C::FillSelection),
+                    kSeparator,          I(C::FlipLeftRight), I(C::FlipUpDown), I(C::FindReplaceTiles),
+                    kSeparator,          I(C::PenTool),       I(C::SelectTool), I(C::FillTool),
+                    I(C::RectangleTool), I(C::StampMode),     kSeparator,       I(C::ScriptConsole)});
 
   QMenu* view = AddMenu(bar, "表示(&V)");
   AddActions(view, {I(C::Refresh)});
@@ -224,8 +233,8 @@ void CommandTable::BuildMenusAndToolbars() {
 
   auto* editBar = new QToolBar(QString::fromUtf8("編集"), window_);
   editBar->setObjectName("editBar");
-  AddActions(editBar, {I(C::PenTool), I(C::SelectTool), I(C::FillTool), I(C::RectangleTool), kSeparator,
-                       I(C::SpecialSwitch), I(C::GoToStart)});
+  AddActions(editBar, {I(C::PenTool), I(C::SelectTool), I(C::FillTool), I(C::RectangleTool), I(C::StampMode),
+                       kSeparator, I(C::SpecialSwitch), I(C::GoToStart)});
 
   auto* bookmarkBar = new QToolBar(QString::fromUtf8("しおり"), window_);
   bookmarkBar->setObjectName("bookmarkBar");

@@ -39,11 +39,13 @@
 #include "app/window/StageCommands.h"
 #include "app/window/StatusLine.h"
 #include "app/window/TestPlayCommands.h"
+#include "app/window/TileToolBindings.h"
 #include "app/window/WindowHooks.h"
 #include "document/Cp932Codec.h"
 #include "document/ProductInfo.h"
 #include "editor/edit/ClipboardView.h"
 #include "editor/edit/MapEditCommands.h"
+#include "editor/edit/TileToolCommands.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
 #include "editor/pattern/PictureBytes.h"
@@ -364,6 +366,7 @@ void MainWindow::BindEditCommands() {
   c.Bind(Command::ShowRemainingCounts, [&edit] { edit.ShowRemainingCounts(); });
   c.Bind(Command::ShowClipboard, [&edit] { edit.ToggleClipboardView(); });
   c.Bind(Command::ShowClipboardByKey, [&edit] { edit.ToggleClipboardView(); });
+  BindTileTools(c, *new TileToolCommands(*mapPage_, edit, this), [this](const QString& text) { SetStatusText(text); });
   connect(&edit, &MapEditCommands::parametersChanged, this, [this] {
     if (currentPage() == kSettingsPage) settingsPage_->ShowSettings(doc_);
   });

@@ -9,6 +9,22 @@ void TileSelection::Start(PixelPos corner) {
   active = true;
   first = corner;
   second = corner;
+  cells.reset();
+}
+
+void TileSelection::SelectCells(CellMask mask, const ViewGeometry& view) {
+  const CellRect bounds = mask.Bounds();
+  active = true;
+  first = view.CellPixel(bounds.left, bounds.top);
+  second = view.CellPixel(bounds.right - 1, bounds.bottom - 1);
+  cells = std::move(mask);
+}
+
+CellMask TileSelection::StageCells(const ViewGeometry& view) const {
+  if (cells) return *cells;
+  const CellRect block = ViewCells(view.chipSize);
+  return CellMask::FromBlock(
+      {block.left + view.scrollX, block.top + view.scrollY, block.right + view.scrollX, block.bottom + view.scrollY});
 }
 
 bool TileSelection::MoveSecond(PixelPos corner) {

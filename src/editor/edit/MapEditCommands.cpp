@@ -2,6 +2,7 @@
 
 #include "document/StageDocument.h"
 #include "editor/core/BlockEditing.h"
+#include "editor/core/MaskEditing.h"
 #include "editor/core/Maze.h"
 #include "editor/edit/BulkMapCommands.h"
 #include "editor/edit/ClipboardView.h"
@@ -91,9 +92,24 @@ void MapEditCommands::RecordEdit(const char* name, const std::function<void(Stag
   page_.view().editor().Record(name, change, rule);
 }
 
+void MapEditCommands::EmptySelectedCells(const char* name, MarkRule rule) {
+  MapView& view = page_.view();
+  DocumentEdit edit;
+  edit.name = name;
+  edit.cells = FillMaskChanges(doc_, doc_.currentStage, *view.selection().cells, 0);
+  view.editor().Apply(std::move(edit));
+  if (rule == MarkRule::Always) doc_.SetModified(true);
+}
+
 void MapEditCommands::Cut() {
   MapView& view = page_.view();
   if (!view.selection().active) return;
+  if (view.selection().cells) {
+    clipboard_ = CopyMasked(doc_, *view.selection().cells);
+    EmptySelectedCells("切り取り", MarkRule::WhenChanged);
+    FinishSelectionEdit();
+    return;
+  }
   const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
   clipboard_ = CopyBlock(doc_, block);
   // Emptying cells is an edit: closing must offer to save it.
@@ -104,7 +120,8 @@ void MapEditCommands::Cut() {
 void MapEditCommands::Copy() {
   MapView& view = page_.view();
   if (!view.selection().active) return;
-  clipboard_ = CopyBlock(doc_, TakeSelectionBlock(view.selection(), view.viewGeometry()));
+  if (view.selection().cells) clipboard_ = CopyMasked(doc_, *view.selection().cells);
+  else clipboard_ = CopyBlock(doc_, TakeSelectionBlock(view.selection(), view.viewGeometry()));
   FinishSelectionEdit();
 }
 
@@ -121,6 +138,12 @@ void MapEditCommands::Paste() {
 void MapEditCommands::DeleteSelection() {
   MapView& view = page_.view();
   if (!view.selection().active) return;
+  if (view.selection().cells) {
+    // A delete counts as an edit even when the cells were empty.
+    EmptySelectedCells("削除", MarkRule::Always);
+    FinishSelectionEdit();
+    return;
+  }
   const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
   // A delete counts as an edit even when the cells were empty.
   RecordEdit(

@@ -35,7 +35,8 @@ class MapEditCommands : public QObject {
   MapEditCommands(StageDocument& doc, MapPage& page, const PatternImage& pattern, Dialogs& dialogs, QWidget* window);
 
   // The selection commands do nothing while no selection is active; each
-  // switches the selection off and redraws the map.
+  // switches the selection off and redraws the map. A selection by tile is
+  // cut, copied and deleted cell by cell (copied as its bounding block).
   void Cut();             // the selected block into the clipboard, its cells emptied
   void Copy();            // the selected block into the clipboard
   void Paste();           // the clipboard at the cell where the selection began
@@ -68,6 +69,7 @@ class MapEditCommands : public QObject {
   QMenu& selectionMenu() { return *selectionMenu_; }
   QMenu& mapMenu() { return *mapMenu_; }
   const TileClipboard& clipboard() const { return clipboard_; }
+  TileClipboard& clipboard() { return clipboard_; }
   ClipboardView& clipboardView() { return *clipboardView_; }
   RemainingCountReport& remainingCountReport() { return *report_; }
   BulkMapCommands& bulk() { return *bulk_; }
@@ -85,6 +87,8 @@ class MapEditCommands : public QObject {
   // Ends a selection command: the selection is switched off and its
   // outline goes (the edit layer shows the changed cells).
   void FinishSelectionEdit();
+  // Empties the cells of a selection by tile as one step.
+  void EmptySelectedCells(const char* name, MarkRule rule);
   // A change of the stage through the edit layer, as one named step.
   void RecordEdit(const char* name, const std::function<void(StageDocument&)>& change,
                   MarkRule rule = MarkRule::WhenChanged);

@@ -59,6 +59,29 @@ void DrawSelectionOutline(QPainter& painter, const PixelRect& outline) {
   painter.drawPolygon(path);
 }
 
+void DrawSelectedCells(QPainter& painter, const ViewGeometry& view, const CellMask& cells) {
+  const PainterState state(painter);
+  const CellRect shown = view.DrawnCells();
+  const int chip = view.chipSize;
+  for (int x = shown.left; x < shown.right; ++x)
+    for (int y = shown.top; y < shown.bottom; ++y)
+      if (cells.Has({x, y})) {
+        const PixelPos at = view.CellPixel(x, y);
+        painter.fillRect(at.x, at.y, chip, chip, QColor(255, 255, 255, 90));
+      }
+  painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+  painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+  for (int x = shown.left; x < shown.right; ++x)
+    for (int y = shown.top; y < shown.bottom; ++y) {
+      if (!cells.Has({x, y})) continue;
+      const PixelPos at = view.CellPixel(x, y);
+      if (!cells.Has({x - 1, y})) painter.drawLine(at.x, at.y, at.x, at.y + chip);
+      if (!cells.Has({x + 1, y})) painter.drawLine(at.x + chip, at.y, at.x + chip, at.y + chip);
+      if (!cells.Has({x, y - 1})) painter.drawLine(at.x, at.y, at.x + chip, at.y);
+      if (!cells.Has({x, y + 1})) painter.drawLine(at.x, at.y + chip, at.x + chip, at.y + chip);
+    }
+}
+
 void DrawRectanglePreview(QPainter& painter, const CellRect& viewBlock, int chipSize) {
   const PainterState state(painter);
   painter.setPen(QPen(Qt::black, 1));

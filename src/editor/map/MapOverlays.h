@@ -2,6 +2,7 @@
 // What the map view draws over the copied back buffer on screen only: the
 // grid, the selection outline and the rectangle tool's preview.
 
+#include "editor/core/CellMask.h"
 #include "editor/core/TileSelection.h"
 #include "editor/core/ViewGeometry.h"
 #include "editor/map/MapViewOptions.h"
@@ -17,6 +18,9 @@ namespace zt {
 void DrawGrid(QPainter& painter, const ViewGeometry& view, const MapViewOptions& options);
 // A dashed, inverting, 2-pixel outline.
 void DrawSelectionOutline(QPainter& painter, const PixelRect& outline);
+// A selection by tile: its cells in view washed, with the same outline
+// along every edge between a selected and an unselected cell.
+void DrawSelectedCells(QPainter& painter, const ViewGeometry& view, const CellMask& cells);
 // The block of view cells the rectangle tool would fill: a grey diagonal
 // cross hatch inside a 1-pixel black outline.
 void DrawRectanglePreview(QPainter& painter, const CellRect& viewBlock, int chipSize);

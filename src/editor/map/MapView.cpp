@@ -3,6 +3,8 @@
 #include "document/StageDocument.h"
 #include "editor/core/FloodFill.h"
 #include "editor/core/PenLine.h"
+#include "editor/core/Stamp.h"
+#include "editor/core/TileMatch.h"
 #include "editor/map/MapOverlays.h"
 
 #include <QElapsedTimer>
@@ -113,8 +115,47 @@ void MapView::FloodFill(int x, int y) {
   if (!options_.fillEverywhere) limit = viewGeometry().FullyVisibleCells();
   const CellPos start{x, y};
   const TileCode tile = selectedTile_;
+  UseTile(tile);
   if (editor_.Record("塗りつぶし", [&](StageDocument& d) { zt::FloodFill(d, start, tile, limit); }) == 0) return;
   emit simpleStatusTextChanged(QString::number(timer.nsecsElapsed() / 1000) + ".");
+}
+
+bool MapView::stamping() const { return stamp_ && CanStamp(*stamp_); }
+
+void MapView::PenPaint(CellPos cell) {
+  if (!InStage(cell.x, cell.y)) return;
+  if (stamping()) {
+    DocumentEdit edit;
+    edit.name = "スタンプ";
+    edit.cells = StampChanges(*stamp_, doc_.currentStage, cell);
+    editor_.Apply(std::move(edit));
+  } else {
+    PenSetCell(selectedTile_, cell.x, cell.y, true);
+    UseTile(selectedTile_);
+  }
+  lastPaintedStage_ = doc_.currentStage;
+  lastPainted_ = cell;
+}
+
+void MapView::UseTile(TileCode code) {
+  if (!recent_.tiles().empty() && recent_.tiles().front() == code) return;
+  recent_.Use(code);
+  emit recentTilesChanged();
+}
+
+void MapView::PickRecentTile(int place) {
+  if (const std::optional<TileCode> code = recent_.At(place)) SelectTile(*code);
+}
+
+void MapView::SelectByTile(CellPos cell, bool wholeStage) {
+  if (!InStage(cell.x, cell.y)) return;
+  const TileCode code = doc_.GetCell(cell.x, cell.y);
+  CellMask cells = wholeStage ? AllLike(doc_, code) : ConnectedLike(doc_, cell);
+  const int count = cells.Count();
+  selection_.SelectCells(std::move(cells), viewGeometry());
+  PresentView();
+  emit simpleStatusTextChanged(
+      QString::fromUtf8("「%1」を%2マス選択しました。").arg(QChar::fromLatin1(TileCodeToChar(code))).arg(count));
 }
 
 void MapView::SelectTile(TileCode code) {
@@ -144,7 +185,8 @@ void MapView::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect() & rect();
   painter.drawImage(area.topLeft(), buffer_, area);
   if (options_.grid) DrawGrid(painter, view, options_);
-  if (selection_.active) DrawSelectionOutline(painter, selection_.Outline(view.chipSize));
+  if (selection_.active && selection_.cells) DrawSelectedCells(painter, view, *selection_.cells);
+  else if (selection_.active) DrawSelectionOutline(painter, selection_.Outline(view.chipSize));
   if (rectangleDragging_) DrawRectanglePreview(painter, rectangle_.Block(), view.chipSize);
   if (showPlayOverlay_ && playOverlay_.stage == doc_.currentStage) DrawPlayOverlay(painter, view, playOverlay_);
 }
@@ -178,8 +220,18 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     if (!penStroke_) editor_.BeginStep();
     penStroke_ = true;
     penCell_ = cell;
-    PenSetCell(event->modifiers() & Qt::ShiftModifier ? TileCode{0} : selectedTile_, cell.x, cell.y, true);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (shift && lastPaintedStage_ == doc_.currentStage) {
+      // A straight line from where the pen last painted, as one step.
+      for (const CellPos& on : PenLineCells(lastPainted_, cell)) PenPaint(on);
+    } else if (shift) {
+      PenSetCell(0, cell.x, cell.y, true);
+    } else {
+      PenPaint(cell);
+    }
     selection_.active = false;
+  } else if (left && tool_ == DrawingTool::Select && (event->modifiers() & Qt::ControlModifier)) {
+    SelectByTile(cell, event->modifiers() & Qt::ShiftModifier);
   } else if (left && tool_ == DrawingTool::Select) {
     selection_.Start(view.CellCornerAt(at));
     PresentView();
@@ -210,12 +262,12 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
     // the drag, then the cell under the pointer (already painted when the
     // way led to it).
     const CellPos cell = view.StageCellAt(at);
-    for (const CellPos& between : PenLineCells(penStroke_ ? penCell_ : cell, cell))
-      PenSetCell(selectedTile_, between.x, between.y, true);
-    PenSetCell(selectedTile_, cell.x, cell.y, true);
+    for (const CellPos& between : PenLineCells(penStroke_ ? penCell_ : cell, cell)) PenPaint(between);
+    PenPaint(cell);
     penCell_ = cell;
   } else if (left && tool_ == DrawingTool::Select) {
-    if (selection_.MoveSecond(view.CellCornerAt(at))) PresentView();
+    // A selection by tile keeps its cells while the button is held.
+    if (!selection_.cells && selection_.MoveSecond(view.CellCornerAt(at))) PresentView();
   } else if (left && tool_ == DrawingTool::Rectangle) {
     if (rectangleDragging_ && rectangle_.Move(view.ViewCellAt(at))) PresentView();
   } else if (buttons & Qt::MiddleButton) {
@@ -244,6 +296,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
   rectangleDragging_ = false;
   if (const auto block = rectangle_.ReleaseBlock(width(), height())) {
     const TileCode tile = selectedTile_;
+    UseTile(tile);
     // A drawn rectangle counts as an edit even when every cell stayed.
     editor_.Record(
         "矩形", [&](StageDocument& d) { FillViewBlock(d, *block, scrollX_, scrollY_, tile); }, MarkRule::Always);

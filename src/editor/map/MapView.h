@@ -5,7 +5,9 @@
 
 #include "editor/core/DocumentEditor.h"
 #include "editor/core/DrawingTool.h"
+#include "editor/core/RecentTiles.h"
 #include "editor/core/RectangleDrag.h"
+#include "editor/core/TileClipboard.h"
 #include "editor/core/TileSelection.h"
 #include "editor/core/UndoHistory.h"
 #include "editor/core/ViewGeometry.h"
@@ -66,6 +68,15 @@ class MapView : public QWidget {
   void ShowPlayOverlay(bool show);
   const PlayOverlay& playOverlay() const { return playOverlay_; }
 
+  // Stamp mode: the pen paints this block, with its top-left cell at each
+  // cell it passes, while the block holds more than one cell; null paints
+  // the selected tile.
+  void SetStamp(const TileClipboard* block) { stamp_ = block; }
+  bool stamping() const;
+  // The tiles painted with lately, newest first, and a pick from that row.
+  const RecentTiles& recentTiles() const { return recent_; }
+  void PickRecentTile(int place);
+
   TileSelection& selection() { return selection_; }
   UndoHistory& undoHistory() { return undo_; }
   // The one path of every cell edit of the document shown here.
@@ -81,6 +92,7 @@ class MapView : public QWidget {
   void simpleStatusTextChanged(const QString& text);
   void selectedTileChanged(int code);
   void undoAvailable(bool available);
+  void recentTilesChanged();
   // A right click with the special switch on, over a stage cell.
   void mapMenuRequested(const QPoint& globalPos);
   // A right click with the select tool while a selection is active.
@@ -106,6 +118,13 @@ class MapView : public QWidget {
   // back buffer stays as it was.
   void DrawChangedCell(const CellChange& change);
   void PickTile(CellPos cell);
+  // The pen at one stage cell: the selected tile, or the stamp's block.
+  void PenPaint(CellPos cell);
+  // The select tool with Ctrl: the cells connected to `cell` holding its
+  // tile, or with Shift as well every cell of the stage holding it.
+  void SelectByTile(CellPos cell, bool wholeStage);
+  // A painting tool used a tile: it goes to the front of the recent row.
+  void UseTile(TileCode code);
   void MiddleDrag(PixelPos at);
 
   StageDocument& doc_;
@@ -122,6 +141,11 @@ class MapView : public QWidget {
   DocumentEditor editor_;
   bool penStroke_ = false; // a pen stroke is one step of the edit history
   CellPos penCell_;        // the stage cell of the stroke's last pointer position
+  // Where the pen last painted, the start of a Shift + click line; stage -1: nowhere yet.
+  int lastPaintedStage_ = -1;
+  CellPos lastPainted_;
+  const TileClipboard* stamp_ = nullptr;
+  RecentTiles recent_;
   RectangleDrag rectangle_;
   bool rectangleDragging_ = false;
   PlayOverlay playOverlay_;
