@@ -6,6 +6,11 @@
 
 #include "document/StageDocument.h"
 #include "editor/edit/BulkMapCommands.h"
+#include "editor/edit/TileReplaceDialog.h"
+#include "editor/edit/TileToolCommands.h"
+
+#include <QComboBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,9 @@ class EditLayerCommandsTest : public MapEditFixture, public ::testing::Test {
     doc.SetCell(3, 3, kCoin);
   }
   int notices = 0;
+
+ public:
+  TileToolCommands* tools = new TileToolCommands(*page, *commands, &window);
 };
 
 TEST_F(EditLayerCommandsTest, EachCommandIsOneNamedStepThatUndoesCompletely) {
@@ -80,6 +88,64 @@ TEST_F(EditLayerCommandsTest, EachCommandIsOneNamedStepThatUndoesCompletely) {
          t.view.SelectTile(kBlock);
          t.Select({0, 0}, {10, 6});
          t.commands->MakeMaze();
+       }},
+      {"ペン",
+       [](EditLayerCommandsTest& t) {
+         t.view.SetTool(DrawingTool::Pen);
+         t.view.SelectTile(kCoin);
+         // The pen passes over the coin, changing nothing; Shift + click
+         // then draws the line from there.
+         Press(t.view, CellCentre({3, 3}), Qt::LeftButton);
+         Release(t.view, CellCentre({3, 3}), Qt::LeftButton);
+         Press(t.view, CellCentre({7, 3}), Qt::LeftButton, Qt::ShiftModifier);
+         Release(t.view, CellCentre({7, 3}), Qt::LeftButton);
+       },
+       4},
+      {"スタンプ",
+       [](EditLayerCommandsTest& t) {
+         t.Select({0, 0}, {1, 1});
+         t.commands->Copy();
+         t.tools->SetStamp(true);
+         t.view.SetTool(DrawingTool::Pen);
+         Press(t.view, CellCentre({6, 2}), Qt::LeftButton);
+         Move(t.view, CellCentre({8, 2}), Qt::LeftButton);
+         Release(t.view, CellCentre({8, 2}), Qt::LeftButton);
+         t.tools->SetStamp(false);
+       },
+       3},
+      {"置換",
+       [](EditLayerCommandsTest& t) {
+         t.view.SelectTile(kBlock);
+         QTimer::singleShot(0, &t.window, [&t] {
+           t.tools->replaceDialog().putBox().setCurrentIndex(kCoin);
+           t.tools->replaceDialog().accept();
+         });
+         t.tools->FindAndReplace();
+       }},
+      {"左右反転",
+       [](EditLayerCommandsTest& t) {
+         t.Select({0, 0}, {4, 2});
+         t.tools->Flip(Mirror::LeftRight);
+       }},
+      {"上下反転",
+       [](EditLayerCommandsTest& t) {
+         t.Select({0, 0}, {4, 2});
+         t.tools->Flip(Mirror::UpDown);
+       }},
+      {"塗りつぶし",
+       [](EditLayerCommandsTest& t) {
+         t.view.SelectTile(kCoin);
+         t.view.SetTool(DrawingTool::Select);
+         Press(t.view, CellCentre({0, 0}), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+         Release(t.view, CellCentre({0, 0}), Qt::LeftButton);
+         t.tools->FillSelection();
+       }},
+      {"切り取り",
+       [](EditLayerCommandsTest& t) {
+         t.view.SetTool(DrawingTool::Select);
+         Press(t.view, CellCentre({3, 3}), Qt::LeftButton, Qt::ControlModifier);
+         Release(t.view, CellCentre({3, 3}), Qt::LeftButton);
+         t.commands->Cut();
        }},
       {"一括削除",
        [](EditLayerCommandsTest& t) {
