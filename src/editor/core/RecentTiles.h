@@ -11,7 +11,7 @@ namespace zt {
 
 class RecentTiles {
  public:
-  static constexpr int kSize = 8; // picked with the keys 1..8
+  static constexpr int kSize = 4; // the palette's free slots, picked with the keys 1..4
 
   // A tile was used: it moves to the front; the oldest drops out when the
   // row is full. Codes beyond the tile table are not kept.

@@ -3,6 +3,7 @@
 #include "document/StageGrid.h"
 #include "editor/core/MapStatusText.h"
 #include "editor/map/MapView.h"
+#include "editor/map/RecentTileKey.h"
 #include "editor/map/StatusPanels.h"
 
 #include <QGridLayout>
@@ -92,6 +93,11 @@ void MapPage::resizeEvent(QResizeEvent* event) {
   mapStatus_->SetPanelWidth(3, viewWidth / 5);
   for (int panel = 0; panel < StatusPanels::kPanelCount; ++panel)
     statusPanels_->SetPanelWidth(panel, statusPanels_->width() / 5);
+}
+
+void MapPage::keyPressEvent(QKeyEvent* event) {
+  if (const std::optional<int> place = RecentTileKey(*event)) view_->PickRecentTile(*place);
+  else QWidget::keyPressEvent(event);
 }
 
 bool MapPage::eventFilter(QObject* watched, QEvent* event) {

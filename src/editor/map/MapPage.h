@@ -40,6 +40,8 @@ class MapPage : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The number keys pick from the recent tiles.
+  void keyPressEvent(QKeyEvent* event) override;
   // Takes the wheel turns over the map view.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include "document/StageDocument.h"
 #include "editor/map/MapView.h"
+#include "editor/map/RecentTileKey.h"
 #include "editor/pattern/PatternImage.h"
 #include "editor/windows/FrameShape.h"
 #include "editor/windows/PictureBox.h"
@@ -52,6 +53,7 @@ ToolWindow::ToolWindow(const StageDocument& doc, const PatternImage& pattern, Ma
 
   connect(timg_, &PictureBox::pressed, this, [this](QPoint at, Qt::MouseButton) { PaletteClicked(at); });
   connect(&view_, &MapView::selectedTileChanged, this, &ToolWindow::ShowSelectedTile);
+  connect(&view_, &MapView::recentTilesChanged, this, &ToolWindow::DrawRecentTiles);
   ShowSelectedTile(view_.selectedTile());
 }
 
@@ -80,6 +82,32 @@ void ToolWindow::DrawPalette() {
   painter.end();
   // The column count may have changed: the highlight moves with its tile.
   ShowSelectedTile(view_.selectedTile());
+  DrawRecentTiles();
+}
+
+void ToolWindow::DrawRecentTiles() {
+  if (!doc_.loaded) return;
+  const int freeSlots = (kPictureHeight / kSlotSize) * (lastColumn_ + 1) - (kLastTileCode + 1);
+  const std::vector<TileCode>& recent = view_.recentTiles().tiles();
+  const PlatformLook platforms = doc_.Platforms(view_.options().ugokuyukaView);
+  QPainter painter(&picture_);
+  QFont font = painter.font();
+  font.setPixelSize(9);
+  font.setBold(true);
+  painter.setFont(font);
+  for (int place = 0; place < std::min(freeSlots, RecentTiles::kSize); ++place) {
+    const QRect slot(SlotOf(kLastTileCode + 1 + place), QSize(kSlotSize, kSlotSize));
+    painter.fillRect(slot, Qt::white);
+    if (place >= static_cast<int>(recent.size())) continue;
+    const PatternCell cell = TilePatternCell(recent[static_cast<std::size_t>(place)], platforms);
+    painter.drawImage(slot, pattern_.raw(), QRect(cell.x, cell.y, cell.width, cell.height));
+    // The number key that picks it, in the slot's corner.
+    const QRect corner(slot.right() - 9, slot.bottom() - 10, 10, 11);
+    painter.fillRect(corner, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawText(corner, Qt::AlignCenter, QString::number(place + 1));
+  }
+  painter.end();
   timg_->update();
 }
 
@@ -96,8 +124,8 @@ void ToolWindow::PaletteClicked(QPoint at) {
   // The strip right of the last column belongs to no slot.
   if (at.x() < 0 || at.y() < 0 || column > lastColumn_) return;
   const int index = column + row * (lastColumn_ + 1);
-  if (index > kLastTileCode) return;
-  view_.SelectTile(static_cast<TileCode>(index));
+  if (index > kLastTileCode) view_.PickRecentTile(index - kLastTileCode - 1);
+  else view_.SelectTile(static_cast<TileCode>(index));
 }
 
 void ToolWindow::Toggle() {
@@ -113,6 +141,7 @@ void ToolWindow::SetStayOnTop(bool onTop) {
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) Toggle();
+  else if (const std::optional<int> place = RecentTileKey(*event)) view_.PickRecentTile(*place);
   else QWidget::keyPressEvent(event);
 }
 

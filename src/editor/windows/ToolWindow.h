@@ -2,7 +2,9 @@
 // The tile palette "Tool Window": all 66 tiles in slots of 32 x 32 pixels,
 // a hatched highlight over the selected one and a two-line description
 // (map character and name). Clicking a slot selects its tile in the map
-// view; the palette follows every selection the view announces.
+// view; the palette follows every selection the view announces. The slots
+// after the last tile show the tiles painted with lately, numbered for the
+// number keys that pick them.
 
 #include "document/TileCode.h"
 #include "editor/map/TileText.h"
@@ -46,6 +48,8 @@ class ToolWindow : public QWidget {
   int lastColumn() const { return lastColumn_; }
   // The top-left pixel of a tile's slot.
   QPoint SlotOf(int code) const;
+  // Draws the recent tiles into the free slots after the last tile.
+  void DrawRecentTiles();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

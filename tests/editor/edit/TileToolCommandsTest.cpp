@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -248,6 +249,14 @@ TEST_F(TileToolCommandsTest, TheRecentRowFollowsThePaintingAndNumberPicks) {
   view.PickRecentTile(5);
   EXPECT_EQ(view.selectedTile(), kBlock) << "no tile there";
   EXPECT_EQ(view.recentTiles().tiles().front(), kCoin) << "picking does not reorder the row";
+  // The number keys on the map page.
+  for (const auto& [key, modifiers, selected] :
+       {std::tuple{Qt::Key_2, Qt::NoModifier, kFireLeft}, std::tuple{Qt::Key_1, Qt::AltModifier, kFireLeft},
+        std::tuple{Qt::Key_1, Qt::NoModifier, kCoin}}) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(page, &event);
+    EXPECT_EQ(view.selectedTile(), selected) << key;
+  }
 }
 
 } // namespace

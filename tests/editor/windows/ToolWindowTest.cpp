@@ -26,6 +26,10 @@ class ToolWindowTest : public ::testing::Test {
   QPoint Highlight() const { return tools.findChild<FrameShape*>("Selected")->pos(); }
   QString Memo() const { return tools.findChild<QPlainTextEdit*>("Memo")->toPlainText(); }
   PictureBox& Picture() { return *tools.findChild<PictureBox*>("timg"); }
+  void SendKey(int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&tools, &event);
+  }
   // Whether any pixel of a slot's rows [top, bottom) is map text.
   bool TextInRows(QPoint slot, int top, int bottom) const {
     for (int y = top; y < bottom; ++y)
@@ -121,6 +125,35 @@ TEST_F(ToolWindowTest, AClickSelectsTheTileOfItsSlotWithAnyButton) {
     map.view.SelectTile(7);
     test::Press(Picture(), c.at, c.button);
     EXPECT_EQ(map.view.selectedTile(), c.selected) << c.at.x() << "," << c.at.y();
+  }
+}
+
+TEST_F(ToolWindowTest, TheFreeSlotsShowTheRecentTilesThatClicksAndNumberKeysPick) {
+  tools.DrawPalette();
+  for (const TileCode code : {TileCode{27}, TileCode{61}}) {
+    map.view.SelectTile(code);
+    test::Press(map.view, {40, 40}, Qt::LeftButton);
+    test::Release(map.view, {40, 40}, Qt::LeftButton);
+  }
+  const QPoint first = tools.SlotOf(66), second = tools.SlotOf(67);
+  EXPECT_EQ(PaletteAt(first + QPoint(5, 5)), PatternCellColour(0, 9)) << "the coin, painted last, comes first";
+  EXPECT_EQ(PaletteAt(second + QPoint(5, 5)), PatternCellColour(0, 2));
+  EXPECT_EQ(PaletteAt(tools.SlotOf(68) + QPoint(5, 5)), qRgb(255, 255, 255)) << "no third tile yet";
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int selected; // 7 = unchanged
+  } cases[] = {
+      {"a click on the second", [&] { test::Press(Picture(), second + QPoint(3, 3), Qt::LeftButton); }, 27},
+      {"the key 1", [&] { SendKey(Qt::Key_1, Qt::NoModifier); }, 61},
+      {"the keypad's 2", [&] { SendKey(Qt::Key_2, Qt::KeypadModifier); }, 27},
+      {"the key 3 with no third tile", [&] { SendKey(Qt::Key_3, Qt::NoModifier); }, 7},
+      {"Ctrl+1", [&] { SendKey(Qt::Key_1, Qt::ControlModifier); }, 7},
+  };
+  for (const Case& c : cases) {
+    map.view.SelectTile(7);
+    c.act();
+    EXPECT_EQ(map.view.selectedTile(), c.selected) << c.what;
   }
 }
 
