@@ -43,6 +43,9 @@ enum class Command {
   StampMode,
   // View
   Refresh,
+  ZoomIn,
+  ZoomOut,
+  ZoomReset,
   AutoRefreshOff,
   AutoRefreshOften,
   AutoRefreshSometimes,

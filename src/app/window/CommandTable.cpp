@@ -68,6 +68,9 @@ constexpr Spec kSpecs[] = {
     {C::FindReplaceTiles, "タイルの置換(&F)...", "タイルの置換", "Ctrl+H", "あるチップを別のチップに置き換えます。"},
     {C::StampMode, "スタンプ", "スタンプ F8", "F8", "ペンでクリップボードのブロックを描きます。", kCheckable},
     {C::Refresh, "画面の更新(&R)", "画面の更新", "Ctrl+F5", "エディット画面を再描画します。"},
+    {C::ZoomIn, "拡大(&I)", "拡大", "Ctrl++;Ctrl+=", "マップを拡大して表示します（Ctrl+ホイールでも）。"},
+    {C::ZoomOut, "縮小(&O)", "縮小", "Ctrl+-", "マップを縮小して表示します（Ctrl+ホイールでも）。"},
+    {C::ZoomReset, "元の大きさ(&A)", "", "Ctrl+0", "マップを設定のチップの大きさで表示します。"},
     {C::AutoRefreshOff, "なし(&N)", "", "", "", kCheckable},
     {C::AutoRefreshOften, "頻度高", "", "", "", kCheckable},
     {C::AutoRefreshSometimes, "頻度中", "", "", "", kCheckable},
@@ -194,7 +197,7 @@ void CommandTable::BuildMenusAndToolbars() {
                     I(C::RectangleTool), I(C::StampMode),     kSeparator,       I(C::ScriptConsole)});
 
   QMenu* view = AddMenu(bar, "表示(&V)");
-  AddActions(view, {I(C::Refresh)});
+  AddActions(view, {I(C::Refresh), I(C::ZoomIn), I(C::ZoomOut), I(C::ZoomReset)});
   QMenu* autoRefresh = view->addMenu(QString::fromUtf8("自動更新 >>"));
   autoRefresh->menuAction()->setStatusTip(QString::fromUtf8("定期的に画面を更新するよう設定します"));
   AddActions(autoRefresh,

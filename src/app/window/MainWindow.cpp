@@ -41,6 +41,7 @@
 #include "app/window/TestPlayCommands.h"
 #include "app/window/TileToolBindings.h"
 #include "app/window/WindowHooks.h"
+#include "app/window/ZoomBindings.h"
 #include "document/Cp932Codec.h"
 #include "document/ProductInfo.h"
 #include "editor/edit/ClipboardView.h"
@@ -367,6 +368,7 @@ void MainWindow::BindEditCommands() {
   c.Bind(Command::ShowClipboard, [&edit] { edit.ToggleClipboardView(); });
   c.Bind(Command::ShowClipboardByKey, [&edit] { edit.ToggleClipboardView(); });
   BindTileTools(c, *new TileToolCommands(*mapPage_, edit, this), [this](const QString& text) { SetStatusText(text); });
+  BindZoomCommands(c, *mapPage_, [this](const QString& text) { SetStatusText(text); });
   connect(&edit, &MapEditCommands::parametersChanged, this, [this] {
     if (currentPage() == kSettingsPage) settingsPage_->ShowSettings(doc_);
   });

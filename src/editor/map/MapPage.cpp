@@ -2,15 +2,20 @@
 
 #include "document/StageGrid.h"
 #include "editor/core/MapStatusText.h"
+#include "editor/core/Zoom.h"
 #include "editor/map/MapView.h"
 #include "editor/map/RecentTileKey.h"
 #include "editor/map/StatusPanels.h"
 
+#include <QCursor>
 #include <QGridLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace zt {
 namespace {
@@ -95,6 +100,36 @@ void MapPage::resizeEvent(QResizeEvent* event) {
     statusPanels_->SetPanelWidth(panel, statusPanels_->width() / 5);
 }
 
+void MapPage::Zoom(int percent, PixelPos around) {
+  const ViewGeometry before = view_->viewGeometry();
+  TileSelection& selection = view_->selection();
+  const CellPos first = before.StageCellAt(selection.first), second = before.StageCellAt(selection.second);
+  view_->SetZoom(percent);
+  const ViewGeometry zoomed = view_->viewGeometry();
+  const CellPos scroll = ScrollKeepingCell(before, around, zoomed.chipSize);
+  // Zooming out shows no more beyond the stage's far edges than it must.
+  ScrollTo(std::min(scroll.x, std::max(kStageWidth - zoomed.width / zoomed.chipSize, 0)),
+           std::min(scroll.y, std::max(kStageHeight - zoomed.height / zoomed.chipSize, 0)));
+  // The corners are view pixels: they move to where their cells are now.
+  const ViewGeometry after = view_->viewGeometry();
+  selection.first = after.CellPixel(first.x, first.y);
+  selection.second = after.CellPixel(second.x, second.y);
+  view_->PresentView();
+  emit originChanged(horizontal_->value(), vertical_->value()); // the viewport's size changed
+  emit zoomChanged(view_->zoomPercent());
+  UpdateMapStatus();
+}
+
+PixelPos MapPage::ZoomCentre() const {
+  const QPoint pointer = view_->mapFromGlobal(QCursor::pos());
+  if (view_->rect().contains(pointer)) return {pointer.x(), pointer.y()};
+  return {view_->width() / 2, view_->height() / 2};
+}
+
+void MapPage::ZoomIn() { Zoom(zt::ZoomIn(view_->zoomPercent()), ZoomCentre()); }
+
+void MapPage::ZoomOut() { Zoom(zt::ZoomOut(view_->zoomPercent()), ZoomCentre()); }
+
 void MapPage::keyPressEvent(QKeyEvent* event) {
   if (const std::optional<int> place = RecentTileKey(*event)) view_->PickRecentTile(*place);
   else QWidget::keyPressEvent(event);
@@ -111,7 +146,16 @@ void MapPage::Wheel(const QWheelEvent& event) {
   wheelRemainder_ += event.angleDelta().y();
   const int notches = wheelRemainder_ / kWheelNotch;
   wheelRemainder_ -= notches * kWheelNotch;
-  if (notches != 0) ScrollBy(0, -notches);
+  if (notches == 0) return;
+  if (!(event.modifiers() & Qt::ControlModifier)) {
+    ScrollBy(0, -notches);
+    return;
+  }
+  // With Ctrl the wheel zooms around the pointer, a step a notch.
+  int percent = view_->zoomPercent();
+  for (int i = 0; i < std::abs(notches); ++i) percent = notches > 0 ? zt::ZoomIn(percent) : zt::ZoomOut(percent);
+  const QPoint at = event.position().toPoint();
+  Zoom(percent, {at.x(), at.y()});
 }
 
 } // namespace zt

@@ -3,6 +3,8 @@
 // (one unit per cell), the status line "MapStatus" under it and the second
 // status bar "StatusBar2".
 
+#include "editor/core/ViewCoordinates.h"
+
 #include <QWidget>
 
 class QScrollBar;
@@ -33,10 +35,21 @@ class MapPage : public QWidget {
   void ScrollTo(int x, int y);
   // Refreshes the four panels of the status line from the pointer position.
   void UpdateMapStatus();
+  // Zooms the view to `percent` (0: the options' chip size) keeping the
+  // stage cell under `around` (view pixels) under it, as far as the stage's
+  // far edges allow when it fits in the view; the selection stays on its
+  // cells.
+  void Zoom(int percent, PixelPos around);
+  // One zoom step in or out around the pointer, or the view's middle when
+  // the pointer is elsewhere.
+  void ZoomIn();
+  void ZoomOut();
 
  signals:
   // The view's top-left cell changed (the overview window moves its viewport).
   void originChanged(int scrollX, int scrollY);
+  // The zoom changed to this many percent.
+  void zoomChanged(int percent);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -48,6 +61,7 @@ class MapPage : public QWidget {
  private:
   void ScrollChanged();
   void Wheel(const QWheelEvent& event);
+  PixelPos ZoomCentre() const;
 
   StageDocument& doc_;
   MapView* view_;

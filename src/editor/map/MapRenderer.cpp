@@ -55,7 +55,8 @@ void MapRenderer::DrawTileAt(QPainter& painter, const ViewGeometry& view, TileCo
   else painter.drawImage(target, pattern_.substituted(), source);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-  const bool mini = view.chipSize != kFullChipSize;
+  // Characters need full chips; larger zooms write them at their own size.
+  const bool mini = view.chipSize < kFullChipSize;
   text_.DrawCharacter(painter, target.topLeft(), code, mini, options_);
   text_.DrawMark(painter, target.topLeft(), code, mini, options_);
 }

@@ -5,6 +5,7 @@
 #include "editor/core/PenLine.h"
 #include "editor/core/Stamp.h"
 #include "editor/core/TileMatch.h"
+#include "editor/core/Zoom.h"
 #include "editor/map/MapOverlays.h"
 
 #include <QElapsedTimer>
@@ -50,9 +51,20 @@ void MapView::EnsureBufferCovers(QSize size) {
   buffer_.fill(Qt::white);
 }
 
-ViewGeometry MapView::viewGeometry() const { return {options_.chipSize(), scrollX_, scrollY_, width(), height()}; }
+ViewGeometry MapView::viewGeometry() const {
+  return {zoom_ > 0 ? ZoomChipSize(zoom_) : options_.chipSize(), scrollX_, scrollY_, width(), height()};
+}
+
+void MapView::SetZoom(int percent) {
+  zoom_ = percent;
+  Redraw();
+}
+
+int MapView::zoomPercent() const { return viewGeometry().chipSize * 100 / kFullChipSize; }
 
 void MapView::SetOptions(const MapViewOptions& options) {
+  // A chip size chosen in the options replaces the zoom.
+  if (options.mini != options_.mini) zoom_ = 0;
   options_ = options;
   renderer_.SetOptions(options);
   Redraw();

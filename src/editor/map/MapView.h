@@ -36,6 +36,11 @@ class MapView : public QWidget {
   const MapViewOptions& options() const { return options_; }
   // Chip size, scroll position and the widget's current size.
   ViewGeometry viewGeometry() const;
+  // The zoom in percent of 32-pixel chips; 0 (the start, and after the
+  // options change the chip size) follows the options' chip size. Rebuilds
+  // and presents; MapPage::Zoom keeps the pointer's cell in place.
+  void SetZoom(int percent);
+  int zoomPercent() const;
   // The stage cell at the view's top-left pixel; rebuilds and presents.
   void SetOrigin(int scrollX, int scrollY);
 
@@ -131,6 +136,7 @@ class MapView : public QWidget {
   MapRenderer renderer_;
   MapViewOptions options_;
   int scrollX_ = 0, scrollY_ = 0;
+  int zoom_ = 0;
   QImage buffer_;
 
   DrawingTool tool_ = DrawingTool::Pen;
