@@ -138,9 +138,9 @@ TileCode StageDocument::GetCell(int x, int y) const {
   return stages[static_cast<std::size_t>(currentStage)].at(x, y);
 }
 
-void StageDocument::SetCell(int x, int y, TileCode code) {
-  if (currentStage < 0 || currentStage >= kStageCount || !InStage(x, y)) return;
-  stages[static_cast<std::size_t>(currentStage)].at(x, y) = code;
+void StageDocument::SetStageCell(int stage, int x, int y, TileCode code) {
+  if (stage < 0 || stage >= kStageCount || !InStage(x, y)) return;
+  stages[static_cast<std::size_t>(stage)].at(x, y) = code;
   if (onCellWritten) onCellWritten(x, y, code);
 }
 

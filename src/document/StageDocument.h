@@ -16,6 +16,13 @@ namespace zt {
 
 inline constexpr const char* kUntitled = "無題";
 
+// What one parameter holds: its text (text parameters) or number.
+struct ParameterValue {
+  std::string text;
+  std::int32_t number = 0;
+  bool operator==(const ParameterValue&) const = default;
+};
+
 class StageDocument {
  public:
   StageDocument(); // parameter values take their start-up values
@@ -34,7 +41,9 @@ class StageDocument {
   // Cells of the current stage; outside the stage (or with no valid current
   // stage) reads give 0 and writes are ignored.
   TileCode GetCell(int x, int y) const;
-  void SetCell(int x, int y, TileCode code);
+  void SetCell(int x, int y, TileCode code) { SetStageCell(currentStage, x, y, code); }
+  // A cell of any stage, by its number; outside the grids writes are ignored.
+  void SetStageCell(int stage, int x, int y, TileCode code);
 
   bool modified() const { return modified_; }
   // Stores the flag and notifies when it changes; the same value again does nothing.
@@ -49,6 +58,8 @@ class StageDocument {
   void SetText(ParamId id, std::string text) { value(id).text = std::move(text); }
   // Byte parameters keep the low 8 bits, as a signed value.
   void SetInt(ParamId id, std::int64_t number);
+  const ParameterValue& Value(ParamId id) const { return values_[static_cast<std::size_t>(id)]; }
+  void SetValue(ParamId id, ParameterValue v) { value(id) = std::move(v); }
 
   Rgb StageBackground(int stage) const;
   void SetStageBackground(int stage, Rgb colour);
@@ -60,14 +71,10 @@ class StageDocument {
   std::function<void(int x, int y, TileCode code)> onCellWritten;
 
  private:
-  struct Value {
-    std::string text;
-    std::int32_t number = 0;
-  };
-  Value& value(ParamId id) { return values_[static_cast<std::size_t>(id)]; }
-  const Value& value(ParamId id) const { return values_[static_cast<std::size_t>(id)]; }
+  ParameterValue& value(ParamId id) { return values_[static_cast<std::size_t>(id)]; }
+  const ParameterValue& value(ParamId id) const { return values_[static_cast<std::size_t>(id)]; }
 
-  std::array<Value, kParamCount> values_{};
+  std::array<ParameterValue, kParamCount> values_{};
   bool modified_ = false;
 };
 

@@ -55,7 +55,7 @@ void AccessoryWindows::CreateConsole() {
 void AccessoryWindows::CreateWorldMapEditor() {
   MainWindow& window = window_;
   worldMap_ = new WorldMapEditor(
-      window.mapPage().view().editor(), window.pattern(), window.worldPicture(),
+      window.editor(), window.pattern(), window.worldPicture(),
       [&window] { return window.documentSetup().WorldMapPicturePath(); }, window.dialogs(), &window);
   Keep(*worldMap_, "WorldMapEditor", OwnedPlace::Middle);
 }

@@ -145,7 +145,7 @@ void Autosave::Restore(const RecoveryEntry& entry) {
     // An unsaved document under the name it had, encrypted as it was.
     if (protection_ && protection_->documentName == path) protection_->documentName = entry.documentName;
     doc.documentName = entry.documentName;
-    window_.mapPage().view().editor().MarkModifiedOutsideHistory();
+    window_.editor().MarkModifiedOutsideHistory();
     window_.UpdateTitle();
     RecoveryStore::Discard(entry);
     // Written again at once: this run now holds the unsaved work.

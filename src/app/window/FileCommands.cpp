@@ -79,7 +79,7 @@ bool FileCommands::WriteProjectAs(const std::string& path, bool encrypt, const s
   // The title shows the file as written, extension included.
   doc.documentName = *written;
   doc.SetModified(false);
-  window_.mapPage().view().editor().MarkSaved();
+  window_.editor().MarkSaved();
   window_.autosave().DocumentSaved(encrypt ? std::optional(password) : std::nullopt);
   window_.UpdateTitle();
   window_.SetStatusText(QString::fromStdString(SavedText(doc.documentName)));

@@ -27,7 +27,7 @@ QString Caption(const char* command, const DocumentEdit* step) {
 
 HistoryCommands::HistoryCommands(MainWindow& window) : QObject(&window), window_(window) {}
 
-DocumentEditor& HistoryCommands::editor() { return window_.mapPage().view().editor(); }
+DocumentEditor& HistoryCommands::editor() { return window_.editor(); }
 
 bool HistoryCommands::everyEdit() const { return window_.config().Read(keys::kUndoMode) == kEveryEdit; }
 

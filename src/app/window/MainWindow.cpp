@@ -207,7 +207,7 @@ void MainWindow::CreateWindows() {
 
 void MainWindow::BuildPages() {
   pages_ = new PageControl(this);
-  mapPage_ = new MapPage(doc_, pattern_, pages_);
+  mapPage_ = new MapPage(editor_, pattern_, pages_);
   pages_->addTab(mapPage_, QString::fromUtf8("マップ(&M)"));
   // The map page takes the keyboard focus, not the tab bar and not the bars,
   // which would turn the arrow keys that scroll the map into other moves.
@@ -232,7 +232,8 @@ void MainWindow::BuildPages() {
   // The text map shows the stage: an edit made elsewhere while it shows (a
   // script, a step chosen in the history) appears in it, unless the user has
   // typed into it, whose text is taken when the page is left.
-  mapPage_->view().editor().AddListener([this](const DocumentEdit& edit) {
+  editor_.AddListener([this](const DocumentEdit& edit) { ShowValueChanges(edit); });
+  editor_.AddListener([this](const DocumentEdit& edit) {
     if (committingTextMap_ || currentPage() != kTextMapPage || textMapPage_->HasOwnEdits()) return;
     if (std::ranges::any_of(edit.cells, [this](const CellChange& c) { return c.stage == doc_.currentStage; }))
       FillTextMap();
@@ -369,9 +370,6 @@ void MainWindow::BindEditCommands() {
   c.Bind(Command::ShowClipboardByKey, [&edit] { edit.ToggleClipboardView(); });
   BindTileTools(c, *new TileToolCommands(*mapPage_, edit, this), [this](const QString& text) { SetStatusText(text); });
   BindZoomCommands(c, *mapPage_, [this](const QString& text) { SetStatusText(text); });
-  connect(&edit, &MapEditCommands::parametersChanged, this, [this] {
-    if (currentPage() == kSettingsPage) settingsPage_->ShowSettings(doc_);
-  });
   historyCommands_ = new HistoryCommands(*this);
   historyCommands_->Bind();
   autosave_ = new Autosave(*this);
@@ -522,16 +520,34 @@ bool MainWindow::LeavingPage(int page) {
   }
 }
 
-void MainWindow::TakeSettings() { settingsPage_->TakeSettings(doc_); }
+void MainWindow::TakeSettings() { TakeSettingsAsStep(MarkRule::WhenChanged); }
 
 void MainWindow::LeaveSettingsPage() {
-  settingsPage_->TakeSettings(doc_);
-  if (settingsPage_->BackgroundChanged(doc_)) {
-    RecolourPattern();
-    RedrawMap();
-  }
   // Leaving the page counts as an edit, whether or not anything changed.
-  mapPage_->view().editor().MarkModifiedOutsideHistory();
+  TakeSettingsAsStep(MarkRule::Always);
+}
+
+void MainWindow::TakeSettingsAsStep(MarkRule rule) {
+  const QScopedValueRollback taking(takingSettings_, true);
+  editor_.Record(
+      "設定", [this](StageDocument& doc) { settingsPage_->TakeSettings(doc); }, rule);
+}
+
+void MainWindow::ShowValueChanges(const DocumentEdit& edit) {
+  bool settings = false, type = false;
+  for (const ValueChange& change : edit.values) {
+    if (std::holds_alternative<StageTypeChange>(change)) type = true;
+    else if (const auto* lines = std::get_if<LinesChange>(&change))
+      settings |= lines->lines != DocumentLines::Bookmarks;
+    else settings = true;
+  }
+  if (type) stageCommands_->TypeChanged();
+  if (!settings) return;
+  // Taken from the page, the values are what it shows; an undo or a redo
+  // shows them again.
+  if (!takingSettings_ && currentPage() == kSettingsPage) settingsPage_->ShowSettings(doc_);
+  RecolourPattern();
+  RedrawMap();
 }
 
 bool MainWindow::LeaveSourcePage() {
@@ -559,8 +575,7 @@ bool MainWindow::CommitTextMap() {
   const std::vector<std::string> lines = textMapPage_->Lines();
   {
     const QScopedValueRollback committing(committingTextMap_, true);
-    mapPage_->view().editor().Record("テキストマップ",
-                                     [&](StageDocument& d) { error = zt::CommitTextMap(d, lines, nullptr); });
+    editor_.Record("テキストマップ", [&](StageDocument& d) { error = zt::CommitTextMap(d, lines, nullptr); });
   }
   if (error) {
     dialogs_->Notify(error->Message());

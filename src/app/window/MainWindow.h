@@ -3,6 +3,7 @@
 // and the one document of the run.
 
 #include "document/StageDocument.h"
+#include "editor/core/DocumentEditor.h"
 #include "editor/pattern/PatternImage.h"
 #include "formats/FileContext.h"
 
@@ -67,6 +68,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   StageDocument& document() { return doc_; }
+  // Every edit of the document goes through it, with its history.
+  DocumentEditor& editor() { return editor_; }
   AppConfig& config() { return config_; }
   Dialogs& dialogs() { return *dialogs_; }
   FilePicker& files() { return *files_; }
@@ -154,14 +157,19 @@ class MainWindow : public QMainWindow {
   bool LeavingPage(int page);
   bool LeaveSourcePage();
   void LeaveSettingsPage();
+  // The settings page's values into the document, as one step "設定".
+  void TakeSettingsAsStep(MarkRule rule);
   void EnteredPage(int page);
   bool FormCloseQuery();
   void FormClose();
   void SelectTileFromBox(int index);
   std::optional<std::string> AskPassword();
+  // What an edit's value changes (not its cells) change in the window.
+  void ShowValueChanges(const DocumentEdit& edit);
 
   AppConfig& config_;
   StageDocument doc_;
+  DocumentEditor editor_{doc_};
   PatternImage pattern_;
   WorldMapPicture worldPicture_;
 
@@ -204,6 +212,7 @@ class MainWindow : public QMainWindow {
   std::string commandLineFile_;
   bool recoveryOffered_ = false;
   bool committingTextMap_ = false; // the text map's own edit, which it need not show again
+  bool takingSettings_ = false;    // the settings page's own edit, which it need not show again
 };
 
 } // namespace zt

@@ -56,7 +56,7 @@ PlayCommands::PlayCommands(MainWindow& window) : QObject(&window), window_(windo
   connect(&checker_, &play::StageCheckRunner::progressed, this, &PlayCommands::ShowProgress);
   connect(&checker_, &play::StageCheckRunner::finished, this, &PlayCommands::CheckEnded);
   // An edit makes the running check's answer stale.
-  window.mapPage().view().editor().AddListener([this](const DocumentEdit&) { checker_.Cancel(); });
+  window.editor().AddListener([this](const DocumentEdit&) { checker_.Cancel(); });
 }
 
 void PlayCommands::Bind() {

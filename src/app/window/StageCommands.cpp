@@ -11,6 +11,7 @@
 #include "app/window/PageControl.h"
 #include "document/Cp932Codec.h"
 #include "document/ParameterCatalogue.h"
+#include "editor/core/DocumentEditor.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
 
@@ -63,7 +64,7 @@ void StageCommands::NewDocument(StageType type) {
   doc.ClearGrids();
   doc.ApplyDefaults();
   doc.SetModified(false);
-  window_.mapPage().view().editor().Reset(); // the old steps do not fit the cleared grids
+  window_.editor().Reset(); // the old steps do not fit the cleared grids
   window_.autosave().DocumentCreated();
   doc.currentStage = 0;
   doc.stageType = type;
@@ -73,9 +74,17 @@ void StageCommands::NewDocument(StageType type) {
 }
 
 void StageCommands::ConvertType(StageType type) {
+  if (window_.document().stageType == type) {
+    TypeChanged();
+    return;
+  }
+  // The editor's listener shows the new type (TypeChanged).
+  window_.editor().Apply({"ステージ形式の変換", {}, {}, {StageTypeChange{{}, type}}});
+}
+
+void StageCommands::TypeChanged() {
   StageDocument& doc = window_.document();
-  if (doc.stageType != type) doc.SetModified(true);
-  doc.stageType = type;
+  const StageType type = doc.stageType;
   ShowStageType(type);
   if (type != StageType::OneStage) {
     QComboBox& selector = window_.stageSelector();

@@ -13,7 +13,10 @@ class StageCommands {
   explicit StageCommands(MainWindow& window) : window_(window) {}
 
   void NewDocument(StageType type);
+  // Converts the document to the type, as one step of the history.
   void ConvertType(StageType type);
+  // Shows the document's type after it changed (converted, undone, redone).
+  void TypeChanged();
   void SelectStage(int index);
 
   // The stage commands enabled for a type.

@@ -24,7 +24,7 @@ void WindowHooks::LoadDocumentImages(StageDocument&) { window_.documentSetup().L
 void WindowHooks::RedrawMap() { window_.RedrawMap(); }
 
 void WindowHooks::DocumentReplaced(StageDocument&) {
-  window_.mapPage().view().editor().Reset();
+  window_.editor().Reset();
   window_.autosave().DocumentRead(window_.typedPassword());
 }
 

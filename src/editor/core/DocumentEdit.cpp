@@ -5,15 +5,19 @@
 namespace zt {
 
 DocumentEdit DocumentEdit::Inverse() const {
-  DocumentEdit inverse{name, {cells.rbegin(), cells.rend()}, {world.rbegin(), world.rend()}};
+  DocumentEdit inverse{name, {cells.rbegin(), cells.rend()}, {world.rbegin(), world.rend()}, {}};
   for (CellChange& c : inverse.cells) std::swap(c.before, c.after);
   for (WorldCellChange& c : inverse.world) std::swap(c.before, c.after);
+  inverse.values.reserve(values.size());
+  for (auto c = values.rbegin(); c != values.rend(); ++c) inverse.values.push_back(Swapped(*c));
   return inverse;
 }
 
 std::size_t DocumentEdit::MemoryUse() const {
-  return sizeof(DocumentEdit) + name.capacity() + cells.capacity() * sizeof(CellChange) +
-         world.capacity() * sizeof(WorldCellChange);
+  std::size_t bytes = sizeof(DocumentEdit) + name.capacity() + cells.capacity() * sizeof(CellChange) +
+                      world.capacity() * sizeof(WorldCellChange);
+  for (const ValueChange& c : values) bytes += zt::MemoryUse(c);
+  return bytes;
 }
 
 std::vector<CellChange> StageChanges(const StageGrid& before, const StageGrid& after, int stage) {

@@ -1,9 +1,10 @@
 #pragma once
-// One edit of the document: a named set of cell changes. A change keeps the
-// stage it belongs to and the code before and after, in five bytes, so a
-// long history costs little memory.
+// One edit of the document: a named set of cell changes and value changes.
+// A cell change keeps the stage it belongs to and the code before and after,
+// in five bytes, so a long history costs little memory.
 
 #include "document/StageGrid.h"
+#include "editor/core/ValueChange.h"
 
 #include <cstdint>
 #include <string>
@@ -32,8 +33,9 @@ struct DocumentEdit {
   std::string name; // the step's name in the history ("ペン", "塗りつぶし", ...)
   std::vector<CellChange> cells;
   std::vector<WorldCellChange> world;
+  std::vector<ValueChange> values; // parameters, lines, stage type, name
 
-  bool empty() const { return cells.empty() && world.empty(); }
+  bool empty() const { return cells.empty() && world.empty() && values.empty(); }
   // The edit that takes the document back: before and after swapped, in
   // reverse order, so a cell changed twice ends at its first value.
   DocumentEdit Inverse() const;

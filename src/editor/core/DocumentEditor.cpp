@@ -21,13 +21,9 @@ DocumentEditor::DocumentEditor(StageDocument& doc)
       worldSlots_(static_cast<std::size_t>(kWorldWidth) * kWorldHeight) {}
 
 void DocumentEditor::Write(const DocumentEdit& edit) {
-  const int current = doc_.currentStage;
-  for (const CellChange& c : edit.cells) {
-    doc_.currentStage = c.stage;
-    doc_.SetCell(c.x, c.y, c.after);
-  }
-  doc_.currentStage = current;
+  for (const CellChange& c : edit.cells) doc_.SetStageCell(c.stage, c.x, c.y, c.after);
   for (const WorldCellChange& c : edit.world) doc_.world.at(c.x, c.y) = c.after;
+  for (const ValueChange& c : edit.values) WriteAfter(doc_, c);
   for (const Listener& listener : listeners_) listener(edit);
 }
 
@@ -41,6 +37,10 @@ void DocumentEditor::Apply(DocumentEdit edit) {
     if (!InWorld(c.x, c.y)) return true;
     c.before = doc_.world.at(c.x, c.y);
     return c.before == c.after;
+  });
+  std::erase_if(edit.values, [this](ValueChange& c) {
+    TakeBefore(doc_, c);
+    return !Changes(c);
   });
   if (edit.empty()) return;
   Write(edit);
@@ -60,10 +60,7 @@ void DocumentEditor::ApplyCell(const char* name, int stage, int x, int y, TileCo
     if (name != cellName_) cell_.name = cellName_ = name;
     cell_.cells.assign(1, change);
   }
-  const int current = doc_.currentStage;
-  doc_.currentStage = stage;
-  doc_.SetCell(x, y, code);
-  doc_.currentStage = current;
+  doc_.SetStageCell(stage, x, y, code);
   for (const Listener& listener : listeners_) listener(cell_);
   doc_.SetModified(true);
   if (openSteps_ > 0 && stepStarted_) {
@@ -85,10 +82,11 @@ std::size_t DocumentEditor::Record(std::string name, const std::function<void(St
   const bool validStage = stage >= 0 && stage < kStageCount;
   const StageGrid before = validStage ? doc_.stages[static_cast<std::size_t>(stage)] : StageGrid{};
   const WorldMapGrid worldBefore = doc_.world;
+  const DocumentValues valuesBefore = DocumentValues::Of(doc_);
   change(doc_);
-  DocumentEdit edit{std::move(name), {}, WorldChanges(worldBefore, doc_.world)};
+  DocumentEdit edit{std::move(name), {}, WorldChanges(worldBefore, doc_.world), ValueChanges(valuesBefore, doc_)};
   if (validStage) edit.cells = StageChanges(before, doc_.stages[static_cast<std::size_t>(stage)], stage);
-  const std::size_t changed = edit.cells.size() + edit.world.size();
+  const std::size_t changed = edit.cells.size() + edit.world.size() + edit.values.size();
   if (changed == 0) {
     if (rule == MarkRule::Always) doc_.SetModified(true);
     return 0;
@@ -123,13 +121,20 @@ void DocumentEditor::StartStep(const DocumentEdit& edit) {
   // The recorded copy is the step; its cells are indexed for the merges to come.
   DocumentEdit* step = history_.ExtendableStep();
   if (!step) return;
-  const DocumentEdit first = std::exchange(*step, DocumentEdit{step->name, {}, {}});
+  const DocumentEdit first = std::exchange(*step, DocumentEdit{step->name, {}, {}, {}});
   Merge(*step, first);
 }
 
 void DocumentEditor::Merge(DocumentEdit& step, const DocumentEdit& edit) {
   for (const CellChange& c : edit.cells) MergeChange(step.cells, cellSlots_, CellIndex(c), c);
   for (const WorldCellChange& c : edit.world) MergeChange(step.world, worldSlots_, WorldIndex(c), c);
+  // A step holds few value changes: each is looked for among them.
+  for (const ValueChange& c : edit.values) {
+    const auto held =
+        std::find_if(step.values.begin(), step.values.end(), [&](const ValueChange& h) { return SameTarget(h, c); });
+    if (held == step.values.end()) step.values.push_back(c);
+    else TakeAfter(*held, c);
+  }
 }
 
 template <typename Change>

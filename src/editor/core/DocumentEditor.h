@@ -1,9 +1,9 @@
 #pragma once
-// The one path for every edit of the document's cells. An edit is applied in
-// one call: its cells are set through SetCell (on their own stage, the
-// current stage restored afterwards), the document is marked modified, every
-// listener hears which cells changed, and the edit becomes a step of the
-// undo history.
+// The one path for every edit of the document: cells of any stage (by stage
+// number), world-map cells, parameter values, header, footer and bookmark
+// lines and the stage type. An edit is applied in one call: the
+// document is marked modified, every listener hears what changed, and the
+// edit becomes a step of the undo history.
 
 #include "editor/core/DocumentEdit.h"
 #include "editor/core/EditHistory.h"
@@ -32,16 +32,17 @@ class DocumentEditor {
 
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
-  // Applies the edit's `after` codes; an edit that changes nothing does
-  // nothing. The edit's `before` codes are taken from the document; cells
-  // outside the grids are left out.
+  // Applies the edit's `after` codes and values; an edit that changes
+  // nothing does nothing. The edit's `before` codes and values are taken
+  // from the document; cells outside the grids are left out.
   void Apply(DocumentEdit edit);
   // One cell, as Apply of a one-cell edit, without building one: the pen
   // and the script write cell by cell. `name` is a string literal.
   void ApplyCell(const char* name, int stage, int x, int y, TileCode code);
-  // Runs `change`, which writes the current stage and the world map through
-  // SetCell as the editing algorithms do, and makes what it changed one
-  // edit. Returns the number of cells changed.
+  // Runs `change`, which writes the current stage, the world map and the
+  // values (parameters, lines, type) as the editing algorithms and the
+  // settings page do, and makes what it changed one edit. Returns the number
+  // of cells and values changed.
   std::size_t Record(std::string name, const std::function<void(StageDocument&)>& change,
                      MarkRule rule = MarkRule::WhenChanged);
 
@@ -50,6 +51,18 @@ class DocumentEditor {
   // the step is held once, with its first and its last code.
   void BeginStep();
   void EndStep();
+
+  // An open step for as long as it lives.
+  class Step {
+   public:
+    explicit Step(DocumentEditor& editor) : editor_(editor) { editor_.BeginStep(); }
+    ~Step() { editor_.EndStep(); }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    DocumentEditor& editor_;
+  };
 
   bool Undo();
   bool Redo();

@@ -39,11 +39,9 @@ void BulkMapCommands::PickClickedTile() { page_.view().SelectTile(ClickedCode())
 void BulkMapCommands::GoToMatchingWarp() {
   if (doc_.Int(ParamId::dokan_mode) != kWarpPipeMode) {
     if (!Confirm("設定がワープ土管ではありません。\r\nワープ土管に変更しますか？")) return;
-    doc_.SetInt(ParamId::dokan_mode, kWarpPipeMode);
-    // A changed setting is an edit like any other: closing must offer to save
-    // it, and undoing cell edits must not clear the mark.
-    page_.view().editor().MarkModifiedOutsideHistory();
-    emit parametersChanged();
+    // A changed setting is an edit like any other, a step of the history.
+    page_.view().editor().Record("ワープ土管に変更",
+                                 [](StageDocument& doc) { doc.SetInt(ParamId::dokan_mode, kWarpPipeMode); });
   }
   const CellPos clicked = ClickedCell();
   const TileCode code = doc_.GetCell(clicked.x, clicked.y);

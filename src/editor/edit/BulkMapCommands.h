@@ -37,11 +37,6 @@ class BulkMapCommands : public QObject {
   void FillClickedRow();          // "列を横に塗りつぶす(&Y)": the clicked row
   void FillWholeStage();          // "全て塗りつぶす(&O)"
 
- signals:
-  // A game parameter changed (the warp-pipe mode): the settings controls
-  // show it again.
-  void parametersChanged();
-
  private:
   TileCode ClickedCode() const;
   bool Confirm(const std::string& text);

@@ -37,7 +37,6 @@ MapEditCommands::MapEditCommands(StageDocument& doc, MapPage& page, const Patter
   connect(&view, &MapView::selectionMenuRequested, selectionMenu_,
           [this](const QPoint& at) { selectionMenu_->popup(at); });
   connect(&view, &MapView::mapMenuRequested, mapMenu_, [this](const QPoint& at) { mapMenu_->popup(at); });
-  connect(bulk_, &BulkMapCommands::parametersChanged, this, &MapEditCommands::parametersChanged);
 }
 
 QAction* MapEditCommands::AddItem(QMenu& menu, const char* caption, void (MapEditCommands::*handler)()) {

@@ -76,8 +76,6 @@ class MapEditCommands : public QObject {
 
  signals:
   void undoAvailable(bool available);
-  // A game parameter changed: the settings controls show it again.
-  void parametersChanged();
 
  private:
   void BuildSelectionMenu();

@@ -35,8 +35,8 @@ QScrollBar* CellScrollBar(Qt::Orientation orientation, int last, const char* nam
 
 } // namespace
 
-MapPage::MapPage(StageDocument& doc, const PatternImage& pattern, QWidget* parent)
-    : QWidget(parent), doc_(doc), view_(new MapView(doc, pattern, this)),
+MapPage::MapPage(DocumentEditor& editor, const PatternImage& pattern, QWidget* parent)
+    : QWidget(parent), doc_(editor.document()), view_(new MapView(editor, pattern, this)),
       horizontal_(CellScrollBar(Qt::Horizontal, kStageWidth - 1, "ScrollBar1", this)),
       vertical_(CellScrollBar(Qt::Vertical, kStageHeight - 1, "ScrollBar2", this)),
       mapStatus_(new StatusPanels("MapStatus", this)), statusPanels_(new StatusPanels("StatusBar2", this)) {

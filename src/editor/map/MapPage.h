@@ -11,6 +11,7 @@ class QScrollBar;
 
 namespace zt {
 
+class DocumentEditor;
 class MapView;
 class PatternImage;
 class StageDocument;
@@ -20,7 +21,7 @@ class MapPage : public QWidget {
   Q_OBJECT
 
  public:
-  MapPage(StageDocument& doc, const PatternImage& pattern, QWidget* parent = nullptr);
+  MapPage(DocumentEditor& editor, const PatternImage& pattern, QWidget* parent = nullptr);
 
   MapView& view() { return *view_; }
   QScrollBar& horizontalBar() { return *horizontal_; } // columns 0..179

@@ -33,8 +33,8 @@ PixelPos PixelAt(const QMouseEvent* event) {
 
 } // namespace
 
-MapView::MapView(StageDocument& doc, const PatternImage& pattern, QWidget* parent)
-    : QWidget(parent), doc_(doc), renderer_(doc, pattern), editor_(doc) {
+MapView::MapView(DocumentEditor& editor, const PatternImage& pattern, QWidget* parent)
+    : QWidget(parent), doc_(editor.document()), renderer_(doc_, pattern), editor_(editor) {
   editor_.AddListener([this](const DocumentEdit& edit) { ShowEdit(edit); });
   setObjectName("StageMap");
   setMouseTracking(true);
@@ -306,7 +306,10 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (tool_ != DrawingTool::Rectangle || event->button() != Qt::LeftButton || !rectangleDragging_) return;
   rectangleDragging_ = false;
-  if (const auto block = rectangle_.ReleaseBlock(width(), height())) {
+  // The release clamps to the view in 32-pixel units, also with mini chips;
+  // a zoomed view counts its own cells, so a rectangle reaches as far as it shows.
+  const int chip = viewGeometry().chipSize, unit = zoom_ > 0 ? chip : kFullChipSize;
+  if (const auto block = rectangle_.ReleaseBlock(width() * kFullChipSize / unit, height() * kFullChipSize / unit)) {
     const TileCode tile = selectedTile_;
     UseTile(tile);
     // A drawn rectangle counts as an edit even when every cell stayed.

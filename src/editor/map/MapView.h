@@ -29,7 +29,7 @@ class MapView : public QWidget {
   Q_OBJECT
 
  public:
-  MapView(StageDocument& doc, const PatternImage& pattern, QWidget* parent = nullptr);
+  MapView(DocumentEditor& editor, const PatternImage& pattern, QWidget* parent = nullptr);
 
   // Applies the view settings (chip size, text colour, overlays), rebuilds and presents.
   void SetOptions(const MapViewOptions& options);
@@ -144,7 +144,7 @@ class MapView : public QWidget {
   TileCode selectedTile_ = 0;
   TileSelection selection_;
   UndoHistory undo_;
-  DocumentEditor editor_;
+  DocumentEditor& editor_;
   bool penStroke_ = false; // a pen stroke is one step of the edit history
   CellPos penCell_;        // the stage cell of the stroke's last pointer position
   // Where the pen last painted, the start of a Shift + click line; stage -1: nowhere yet.

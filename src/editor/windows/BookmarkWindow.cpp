@@ -3,6 +3,7 @@
 #include "document/Cp932Codec.h"
 #include "document/ShiftJisText.h"
 #include "document/StageDocument.h"
+#include "editor/core/DocumentEditor.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
 #include "editor/windows/BookmarkNamePopup.h"
@@ -11,6 +12,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace zt {
 namespace {
@@ -21,6 +24,13 @@ constexpr QChar kFullWidthComma(0xFF0C);
 QString NameText(const std::string& sjisName) { return QString::fromStdString(Utf8FromShiftJis(sjisName)); }
 
 std::string Position(const Bookmark& mark) { return "(" + std::to_string(mark.x) + "," + std::to_string(mark.y) + ")"; }
+
+bool ChangesBookmarks(const DocumentEdit& edit) {
+  return std::ranges::any_of(edit.values, [](const ValueChange& change) {
+    const auto* lines = std::get_if<LinesChange>(&change);
+    return lines && lines->lines == DocumentLines::Bookmarks;
+  });
+}
 
 } // namespace
 
@@ -44,6 +54,11 @@ BookmarkWindow::BookmarkWindow(StageDocument& doc, MapPage& page, Dialogs& dialo
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { SelectEntry(list_->row(item)); });
   connect(list_, &QListWidget::itemDoubleClicked, this, &BookmarkWindow::GoToSelected);
   connect(namePopup_, &BookmarkNamePopup::nameChosen, this, &BookmarkWindow::AddBookmark);
+  // The list follows the bookmark lines however they change: an addition,
+  // a deletion, an undo or a redo.
+  page_.view().editor().AddListener([this](const DocumentEdit& edit) {
+    if (ChangesBookmarks(edit)) ReloadFromDocument();
+  });
   ReloadFromDocument();
 }
 
@@ -59,9 +74,9 @@ void BookmarkWindow::AddBookmark(const QString& name) {
   mark.x = page_.horizontalBar().value();
   mark.y = page_.verticalBar().value();
   mark.stage = doc_.currentStage;
-  doc_.bookmarks.push_back(mark.ToLine());
-  doc_.SetModified(true); // the bookmarks are saved with the project
-  list_->addItem(NameText(mark.name));
+  std::vector<std::string> lines = doc_.bookmarks;
+  lines.push_back(mark.ToLine());
+  ChangeBookmarks("しおりの追加", std::move(lines));
   dialogs_.Log("added : " + Utf8FromShiftJis(mark.name) + Position(mark));
 }
 
@@ -98,9 +113,14 @@ void BookmarkWindow::GoToSelected() {
 void BookmarkWindow::DeleteSelected() {
   const std::optional<int> row = SelectedRow();
   if (!row) return;
-  doc_.bookmarks.erase(doc_.bookmarks.begin() + *row);
-  doc_.SetModified(true);
-  delete list_->takeItem(*row);
+  std::vector<std::string> lines = doc_.bookmarks;
+  lines.erase(lines.begin() + *row);
+  ChangeBookmarks("しおりの削除", std::move(lines));
+}
+
+void BookmarkWindow::ChangeBookmarks(const char* name, std::vector<std::string> lines) {
+  // The bookmarks are saved with the project: a change is an edit of it.
+  page_.view().editor().Apply({name, {}, {}, {LinesChange{DocumentLines::Bookmarks, {}, std::move(lines)}}});
 }
 
 void BookmarkWindow::ReloadFromDocument() {

@@ -11,6 +11,8 @@
 #include <QDockWidget>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QListWidget;
@@ -60,6 +62,8 @@ class BookmarkWindow : public QDockWidget {
   // The selected list row, or nothing when no entry is selected.
   std::optional<int> SelectedRow() const;
   std::optional<Bookmark> EntryAt(int row) const;
+  // Replaces the bookmark lines as one step of the history.
+  void ChangeBookmarks(const char* name, std::vector<std::string> lines);
 
   StageDocument& doc_;
   MapPage& page_;

@@ -123,7 +123,7 @@ void WorldMapEditor::PaintCell(QPoint at) {
   if (!cell || selected < 0) return;
   const WorldCellChange change{static_cast<std::uint8_t>(cell->x), static_cast<std::uint8_t>(cell->y), 0,
                                static_cast<WorldCode>(selected)};
-  editor_.Apply({"地図", {}, {change}}); // drawn by the listener above
+  editor_.Apply({"地図", {}, {change}, {}}); // drawn by the listener above
 }
 
 void WorldMapEditor::PickCell(QPoint at) {

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/pages/TextMapPage.h"
+#include "app/settings/SettingsPage.h"
 #include "app/window/CommandTable.h"
 #include "app/window/HistoryCommands.h"
 #include "app/window/PageControl.h"
@@ -11,8 +12,10 @@
 #include "editor/map/MapView.h"
 
 #include <QAction>
+#include <QColor>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTextBlock>
 
 namespace zt::test {
@@ -27,7 +30,7 @@ class HistoryCommandsTest : public MainWindowFixture {
   }
   DocumentEditor& Editor() { return window->mapPage().view().editor(); }
   void Edit(const char* name, int stage, int x, TileCode code) {
-    Editor().Apply({name, {{static_cast<std::uint8_t>(stage), static_cast<std::uint8_t>(x), 0, 0, code}}, {}});
+    Editor().Apply({name, {{static_cast<std::uint8_t>(stage), static_cast<std::uint8_t>(x), 0, 0, code}}, {}, {}});
   }
   std::string Caption(Command c) { return window->commands().action(c)->text().toStdString(); }
   void Trigger(Command c) { window->commands().action(c)->trigger(); }
@@ -105,10 +108,40 @@ TEST_F(HistoryCommandsTest, UndoKeepsTheMarkOfSettingsChangedSinceTheSave) {
   files.saves.push_back(FileChoice{home.file("game.zpp"), 0});
   Trigger(Command::Save);
   window->pages().setCurrentIndex(kSettingsPage);
+  window->settingsPage().findChild<QSpinBox*>("SpinEdit1")->setValue(250);
   window->pages().setCurrentIndex(kMapPage);
   Edit("ペン", 0, 2, 5);
   Trigger(Command::Undo);
   EXPECT_TRUE(Doc().modified()) << "the settings differ from the saved file";
+  Trigger(Command::Undo);
+  EXPECT_FALSE(Doc().modified()) << "back to the saved settings";
+}
+
+// What the settings page took is one step: undoing it restores the values,
+// the page shows them, and the map its background again.
+TEST_F(HistoryCommandsTest, TheSettingsTakenFromThePageAreOneStep) {
+  Start(1);
+  const int red = QColor(window->mapPage().view().backBuffer().pixel(5, 5)).red();
+  window->pages().setCurrentIndex(kSettingsPage);
+  auto* timeLimit = window->settingsPage().findChild<QSpinBox*>("SpinEdit1");
+  ASSERT_NE(timeLimit, nullptr);
+  timeLimit->setValue(250);
+  window->settingsPage().findChild<QSpinBox*>("SpinEdit2")->setValue(200); // backcolor_red
+  window->pages().setCurrentIndex(kMapPage);
+  ASSERT_EQ(Doc().Int(ParamId::time_max), 250);
+  EXPECT_EQ(Caption(Command::Undo), "元に戻す(&U) 「設定」");
+
+  Trigger(Command::Undo);
+  EXPECT_EQ(Doc().Int(ParamId::time_max), 0);
+  EXPECT_EQ(QColor(window->mapPage().view().backBuffer().pixel(5, 5)).red(), red);
+  window->pages().setCurrentIndex(kSettingsPage);
+  EXPECT_EQ(timeLimit->value(), 0);
+  window->pages().setCurrentIndex(kMapPage);
+  EXPECT_FALSE(Editor().history().CanUndo()) << "leaving the page unchanged adds no step";
+
+  Trigger(Command::Redo);
+  EXPECT_EQ(Doc().Int(ParamId::time_max), 250);
+  EXPECT_EQ(QColor(window->mapPage().view().backBuffer().pixel(5, 5)).red(), 200);
 }
 
 TEST_F(HistoryCommandsTest, TheTextMapIsOneStepAndShowsUndoneEdits) {

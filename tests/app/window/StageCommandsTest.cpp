@@ -193,6 +193,31 @@ TEST_F(StageCommandsTest, ConvertingMarksTheDocumentModifiedWhenTheTypeChanges) 
   }
 }
 
+// A conversion is a step of the history: undoing it brings back the type,
+// its stage commands and selector, and the stage shown.
+TEST_F(StageCommandsTest, AConversionUndoesAndRedoesWithItsCommands) {
+  config->Write(keys::kUndoMode, 1);
+  MainWindow& w = Window();
+  NewDocument(StageType::FourStage);
+  StageDocument& doc = w.document();
+  w.commands().action(Command::SelectStage3)->trigger();
+  w.commands().action(Command::ConvertToOneStage)->trigger();
+  ASSERT_EQ(doc.currentStage, 0);
+  EXPECT_EQ(w.commands().action(Command::Undo)->text().toStdString(), "元に戻す(&U) 「ステージ形式の変換」");
+
+  w.commands().action(Command::Undo)->trigger();
+  EXPECT_EQ(doc.stageType, StageType::FourStage);
+  EXPECT_FALSE(doc.modified());
+  EXPECT_TRUE(w.commands().action(Command::SelectStage2)->isEnabled());
+  EXPECT_EQ(Items(w.stageSelector()), kFourItems);
+
+  w.commands().action(Command::Redo)->trigger();
+  EXPECT_EQ(doc.stageType, StageType::OneStage);
+  EXPECT_TRUE(doc.modified());
+  EXPECT_FALSE(w.commands().action(Command::SelectStage2)->isEnabled());
+  EXPECT_EQ(w.stageSelector().count(), 1);
+}
+
 TEST_F(StageCommandsTest, SelectingAStageRecoloursThePattern) {
   MainWindow& w = Window();
   NewDocument(StageType::FourStage);

@@ -22,7 +22,9 @@ CellChange Change(Cell c, TileCode after) {
   return {static_cast<std::uint8_t>(c.stage), static_cast<std::uint8_t>(c.x), static_cast<std::uint8_t>(c.y), 0, after};
 }
 
-DocumentEdit Edit(std::string name, std::vector<CellChange> cells) { return {std::move(name), std::move(cells), {}}; }
+DocumentEdit Edit(std::string name, std::vector<CellChange> cells) {
+  return {std::move(name), std::move(cells), {}, {}};
+}
 
 class DocumentEditorTest : public ::testing::Test {
  protected:
@@ -94,7 +96,7 @@ TEST_F(DocumentEditorTest, ListenersHearEachEditOnceWithItsCells) {
   EXPECT_EQ(heard[1].cells, (std::vector<CellChange>{{1, 1, 1, 3, 0}, {0, 1, 1, 5, 0}}));
 
   doc.world.at(3, 4) = 2;
-  editor.Apply({"ワールドマップ", {}, {{3, 4, 0, 7}}});
+  editor.Apply({"ワールドマップ", {}, {{3, 4, 0, 7}}, {}});
   ASSERT_EQ(heard.size(), 3u);
   EXPECT_EQ(heard[2].world, (std::vector<WorldCellChange>{{3, 4, 2, 7}}));
   editor.Undo();
@@ -193,8 +195,10 @@ TEST_F(DocumentEditorTest, StrokesStayApartAfterTheirNumbersWrapAround) {
 }
 
 TEST_F(DocumentEditorTest, CellsOutsideTheGridsAreLeftOut) {
-  editor.Apply(
-      {"ペン", {{4, 1, 1, 0, 5}, {0, 180, 1, 0, 5}, {0, 1, 30, 0, 5}, Change(kA, 5)}, {{15, 0, 0, 3}, {0, 9, 0, 3}}});
+  editor.Apply({"ペン",
+                {{4, 1, 1, 0, 5}, {0, 180, 1, 0, 5}, {0, 1, 30, 0, 5}, Change(kA, 5)},
+                {{15, 0, 0, 3}, {0, 9, 0, 3}},
+                {}});
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].cells, (std::vector<CellChange>{{0, 1, 1, 0, 5}}));
   EXPECT_TRUE(heard[0].world.empty());
@@ -279,6 +283,111 @@ TEST_F(DocumentEditorTest, AStepStoresOnlyItsChangedCells) {
                                       static_cast<TileCode>(1 + i / kStageCells))}));
   EXPECT_EQ(editor.history().steps().size(), 10000u);
   EXPECT_LT(editor.history().MemoryUse(), 10000u * 200u);
+}
+
+// Each kind of value change: applied, heard, undone and redone, and dropped
+// when it would leave the value as it is.
+TEST_F(DocumentEditorTest, ValueChangesApplyUndoAndRedoLikeCells) {
+  using Lines = std::vector<std::string>;
+  doc.bookmarks = {"a,1,2,0"};
+  struct Case {
+    const char* what;
+    ValueChange change;
+    std::function<bool(const StageDocument&)> applied; // true once the change is in the document
+  } cases[] = {
+      {"number parameter", ParameterChange{ParamId::dokan_mode, {}, {{}, 2}},
+       [](const StageDocument& d) { return d.Int(ParamId::dokan_mode) == 2; }},
+      {"text parameter", ParameterChange{ParamId::moji_score, {}, {"PUNKTE", 0}},
+       [](const StageDocument& d) { return d.Text(ParamId::moji_score) == "PUNKTE"; }},
+      {"header lines", LinesChange{DocumentLines::Header, {}, Lines{"<html>", "<body>"}},
+       [](const StageDocument& d) {
+         return d.headerLines == Lines{"<html>", "<body>"};
+       }},
+      {"footer lines", LinesChange{DocumentLines::Footer, {}, Lines{"</body>"}},
+       [](const StageDocument& d) { return d.footerLines == Lines{"</body>"}; }},
+      {"bookmarks", LinesChange{DocumentLines::Bookmarks, {}, Lines{"a,1,2,0", "b,3,4,1"}},
+       [](const StageDocument& d) { return d.bookmarks.size() == 2; }},
+      {"stage type", StageTypeChange{{}, StageType::MapStage},
+       [](const StageDocument& d) { return d.stageType == StageType::MapStage; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StageDocument fresh;
+    fresh.bookmarks = doc.bookmarks;
+    DocumentEditor own(fresh);
+    std::vector<DocumentEdit> told;
+    own.AddListener([&](const DocumentEdit& e) { told.push_back(e); });
+
+    own.Apply({"設定", {}, {}, {c.change}});
+    EXPECT_TRUE(c.applied(fresh));
+    EXPECT_TRUE(fresh.modified());
+    ASSERT_EQ(told.size(), 1u);
+    ASSERT_EQ(told[0].values.size(), 1u);
+    EXPECT_TRUE(Changes(told[0].values[0])) << "the listener hears the value before and after";
+
+    // The same value again changes nothing and is no step.
+    own.Apply({"設定", {}, {}, {c.change}});
+    EXPECT_EQ(own.history().steps().size(), 1u);
+    EXPECT_EQ(told.size(), 1u);
+
+    ASSERT_TRUE(own.Undo());
+    EXPECT_FALSE(c.applied(fresh));
+    EXPECT_FALSE(fresh.modified());
+    EXPECT_EQ(fresh.bookmarks, doc.bookmarks);
+    ASSERT_TRUE(own.Redo());
+    EXPECT_TRUE(c.applied(fresh));
+  }
+}
+
+TEST_F(DocumentEditorTest, AStepHoldsAValueOnceWithItsFirstAndLastValues) {
+  const std::int32_t first = doc.Int(ParamId::time_max);
+  {
+    const DocumentEditor::Step step(editor);
+    for (std::int32_t value : {100, 200, 300})
+      editor.Apply({"設定", {}, {}, {ParameterChange{ParamId::time_max, {}, {{}, value}}}});
+    editor.Apply({"ペン", {Change(kA, 5)}, {}, {}});
+  }
+  ASSERT_EQ(editor.history().steps().size(), 1u);
+  const DocumentEdit& step = editor.history().steps()[0];
+  ASSERT_EQ(step.values.size(), 1u);
+  const auto& held = std::get<ParameterChange>(step.values[0]);
+  EXPECT_EQ(held.before.number, first);
+  EXPECT_EQ(held.after.number, 300);
+  editor.Undo();
+  EXPECT_EQ(doc.Int(ParamId::time_max), first);
+  EXPECT_EQ(At(kA), 0);
+}
+
+// The settings page takes its values through Record: whatever the change
+// wrote, values and cells alike, is one step.
+TEST_F(DocumentEditorTest, RecordMakesEveryValueAChangeWroteOneStep) {
+  const DocumentValues before = DocumentValues::Of(doc);
+  const std::size_t changed = editor.Record("設定", [](StageDocument& d) {
+    d.SetInt(ParamId::game_speed, 50);
+    d.SetText(ParamId::url1, "http://example.org/");
+    d.footerLines = {"</html>"};
+    d.stageType = StageType::FourStage;
+    d.SetCell(1, 1, 5);
+  });
+  EXPECT_EQ(changed, 5u);
+  ASSERT_EQ(editor.history().steps().size(), 1u);
+  EXPECT_EQ(heard.back().values.size(), 4u);
+  editor.Undo();
+  EXPECT_TRUE(ValueChanges(before, doc).empty());
+  EXPECT_EQ(At(kA), 0);
+  EXPECT_FALSE(doc.modified());
+}
+
+TEST_F(DocumentEditorTest, CellsOfAnyStageAreWrittenWithoutMovingTheCurrentStage) {
+  doc.currentStage = 2;
+  std::vector<int> currentWhileWritten;
+  doc.onCellWritten = [&](int, int, TileCode) { currentWhileWritten.push_back(doc.currentStage); };
+  editor.Apply(Edit("貼り付け", {Change(kA, 5), Change(kC, 6)}));
+  editor.ApplyCell("ペン", 3, 4, 4, 7);
+  EXPECT_EQ(At(kA), 5);
+  EXPECT_EQ(At(kC), 6);
+  EXPECT_EQ(doc.stages[3].at(4, 4), 7);
+  EXPECT_EQ(currentWhileWritten, (std::vector<int>{2, 2, 2}));
 }
 
 } // namespace

@@ -164,7 +164,6 @@ class WarpTest : public BulkMapCommandsTest {
     doc.SetCell(3, 3, kPipeV);
     doc.SetCell(100, 20, kPipeV);
   }
-  QSignalSpy parametersChanged{commands, &MapEditCommands::parametersChanged};
 };
 
 TEST_F(WarpTest, AnsweringNoLeavesTheModeAndDoesNotSearch) {
@@ -183,8 +182,13 @@ TEST_F(WarpTest, AnsweringYesSwitchesToWarpPipesAndCentresThePartner) {
   RightClick({3, 3});
   bulk.GoToMatchingWarp();
   EXPECT_EQ(doc.Int(ParamId::dokan_mode), 2);
-  EXPECT_EQ(parametersChanged.count(), 1);
   EXPECT_TRUE(doc.modified()) << "a changed setting is saved like any edit";
+  // The switch is a step of the history, which takes it back.
+  ASSERT_NE(editor.history().NextUndo(), nullptr);
+  EXPECT_EQ(editor.history().NextUndo()->name, "ワープ土管に変更");
+  editor.Undo();
+  EXPECT_EQ(doc.Int(ParamId::dokan_mode), 1);
+  EXPECT_FALSE(doc.modified());
   const ViewGeometry geometry = view.viewGeometry();
   const CellPos expected{100 - geometry.width / 64, std::clamp(20 - geometry.height / 64, 0, 29)};
   EXPECT_EQ(Origin(), expected);

@@ -42,10 +42,11 @@ class MapEditFixture {
   CellPos Origin() const { return {view.viewGeometry().scrollX, view.viewGeometry().scrollY}; }
 
   StageDocument doc;
+  DocumentEditor editor{doc};
   PatternImage pattern;
   ScriptedDialogs dialogs;
   QWidget window; // owns the page and the commands; destroyed before the document
-  MapPage* page = new MapPage(doc, pattern, &window);
+  MapPage* page = new MapPage(editor, pattern, &window);
   MapView& view = page->view();
   MapEditCommands* commands = new MapEditCommands(doc, *page, pattern, dialogs, &window);
 };

@@ -2,6 +2,7 @@
 
 #include "MapTestSupport.h"
 
+#include "editor/core/DocumentEditor.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/StatusPanels.h"
 
@@ -33,8 +34,9 @@ class MapPageTest : public ::testing::Test {
   PixelPos Origin() { return {page.view().viewGeometry().scrollX, page.view().viewGeometry().scrollY}; }
 
   StageDocument doc;
+  DocumentEditor editor{doc};
   PatternImage pattern;
-  MapPage page{doc, pattern};
+  MapPage page{editor, pattern};
 };
 
 TEST_F(MapPageTest, TheBarsCoverTheStageOneUnitPerCell) {

@@ -49,8 +49,9 @@ struct MapFixture {
   }
 
   StageDocument doc;
+  DocumentEditor editor{doc};
   PatternImage pattern;
-  MapView view{doc, pattern};
+  MapView view{editor, pattern};
 };
 
 inline void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,

@@ -185,6 +185,29 @@ TEST_F(BookmarkWindowTest, DeletingMarksTheDocumentModifiedGoingAndRefillingDoNo
   EXPECT_FALSE(doc.modified());
 }
 
+// Bookmarks are saved with the project: each addition and deletion is a
+// step of the history, and the list follows undo and redo.
+TEST_F(BookmarkWindowTest, AddingAndDeletingAreStepsThatUndoAndRedo) {
+  DocumentEditor& editor = fixture.editor;
+  AddAt(1, 1, 0, "a");
+  AddAt(2, 2, 1, "b");
+  Select(0);
+  panel.DeleteSelected();
+  const std::vector<std::string> names[] = {{"b"}, {"a", "b"}, {"a"}, {}};
+  ASSERT_EQ(editor.history().steps().size(), 3u);
+  EXPECT_EQ(editor.history().steps()[0].name, "しおりの追加");
+  EXPECT_EQ(editor.history().steps()[2].name, "しおりの削除");
+  for (const auto& expected : names) {
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(doc.bookmarks.size(), expected.size());
+    editor.Undo();
+  }
+  EXPECT_FALSE(doc.modified()) << "every step undone";
+  editor.Redo();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a"}));
+  EXPECT_TRUE(doc.modified());
+}
+
 TEST_F(BookmarkWindowTest, RefillingShowsTheNamesOfTheDocumentsLines) {
   AddAt(1, 1, 0, "old");
   doc.bookmarks = {Sjis("入口,0,0,0"), "broken line", Sjis("奥,170,20,3")};

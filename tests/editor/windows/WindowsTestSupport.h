@@ -2,6 +2,7 @@
 // A document with the synthetic pattern and a shown map page whose view
 // has an exact size, for the windows that work with the page.
 
+#include "editor/core/DocumentEditor.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapTestSupport.h"
 
@@ -35,8 +36,9 @@ struct PageFixture {
   }
 
   StageDocument doc;
+  DocumentEditor editor{doc};
   PatternImage pattern;
-  MapPage page{doc, pattern};
+  MapPage page{editor, pattern};
 };
 
 // Shows a top-level window and waits until it has the focus.

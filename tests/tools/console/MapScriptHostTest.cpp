@@ -122,7 +122,9 @@ TEST_F(MapScriptHostTest, CellWritesReachTheObserverAndTheModifiedFlag) {
   };
   doc.currentStage = 3;
   EXPECT_EQ(Run("SetMapValue(179, 29, stage1, '/'); SetMapValue(3, 4, stage4, '.')"), "");
-  EXPECT_EQ(written, std::vector<std::string>{"0:179,29=/"}); // the second write changed nothing
+  // Written by stage number, with the shown stage left as it is; the second
+  // write changed nothing.
+  EXPECT_EQ(written, std::vector<std::string>{"3:179,29=/"});
   EXPECT_EQ(Cell(0, 179, 29), '/');
   EXPECT_EQ(doc.currentStage, 3);
   EXPECT_TRUE(doc.modified());

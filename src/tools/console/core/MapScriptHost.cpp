@@ -18,21 +18,6 @@ enum RoutineIndex { kSetMapValue = 1, kGetMapValue = 2, kDisplay = 3, kShowMessa
 // The index of the stage shown when a run starts, as the script sees it.
 constexpr const char* kStageVariable = "stage";
 
-// Makes `stage` the document's current stage until the scope ends.
-class CurrentStageScope {
- public:
-  CurrentStageScope(StageDocument& doc, int stage) : doc_(doc), previous_(doc.currentStage) {
-    doc_.currentStage = stage;
-  }
-  ~CurrentStageScope() { doc_.currentStage = previous_; }
-  CurrentStageScope(const CurrentStageScope&) = delete;
-  CurrentStageScope& operator=(const CurrentStageScope&) = delete;
-
- private:
-  StageDocument& doc_;
-  int previous_;
-};
-
 // Whether the call carries the parameters the routine of this Index needs. A
 // prototype line of the host always matches; the check keeps a mismatching
 // one from reading past the arguments.
@@ -71,13 +56,7 @@ std::vector<std::string> MapScriptHost::Prototypes() {
 
 void MapScriptHost::Run(std::vector<std::string> sourceLines) {
   // The run is one step however it ends, an error included.
-  struct StepScope {
-    DocumentEditor& editor;
-    explicit StepScope(DocumentEditor& e) : editor(e) { editor.BeginStep(); }
-    ~StepScope() { editor.EndStep(); }
-    StepScope(const StepScope&) = delete;
-    StepScope& operator=(const StepScope&) = delete;
-  } step(editor_);
+  const DocumentEditor::Step step(editor_);
   interpreter_.SetIntVar(kStageVariable, doc_.currentStage);
   interpreter_.SetSource(std::move(sourceLines));
   interpreter_.Run();
@@ -124,19 +103,15 @@ std::string MapScriptHost::ErrorProc(int errorCode) {
 // is not written.
 void MapScriptHost::SetMapValue(std::int64_t x, std::int64_t y, std::int64_t stage, std::string_view moji) {
   if (!InGrid(x, y, stage)) return;
-  const CurrentStageScope scope(doc_, static_cast<int>(stage));
-  const TileCode code = TileCodeFromChar(moji);
-  const int column = static_cast<int>(x);
-  const int row = static_cast<int>(y);
-  if (doc_.GetCell(column, row) == code) return;
-  editor_.ApplyCell("スクリプト実行", static_cast<int>(stage), column, row, code);
+  editor_.ApplyCell("スクリプト実行", static_cast<int>(stage), static_cast<int>(x), static_cast<int>(y),
+                    TileCodeFromChar(moji));
 }
 
 // A cell outside the grids reads as the empty cell, as a stage outside 0..3 does.
 std::string MapScriptHost::GetMapValue(std::int64_t x, std::int64_t y, std::int64_t stage) {
   if (!InGrid(x, y, stage)) return std::string(1, TileCodeToChar(0));
-  const CurrentStageScope scope(doc_, static_cast<int>(stage));
-  return std::string(1, TileCodeToChar(doc_.GetCell(static_cast<int>(x), static_cast<int>(y))));
+  const StageGrid& grid = doc_.stages[static_cast<std::size_t>(stage)];
+  return std::string(1, TileCodeToChar(grid.at(static_cast<int>(x), static_cast<int>(y))));
 }
 
 } // namespace zt::console
