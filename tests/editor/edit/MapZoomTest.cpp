@@ -96,6 +96,19 @@ TEST_F(MapZoomTest, TheGridAndTheTilesFollowTheZoom) {
   EXPECT_EQ(shown.pixel(64 + 40, 64 + 40), PatternColourAt(0 + 20, 64 + 20)) << "the block drawn twice as large";
 }
 
+TEST_F(MapZoomTest, ARectangleReachesAsFarAsTheZoomedViewShows) {
+  view.SelectTile(kBlock);
+  view.SetTool(DrawingTool::Rectangle);
+  page->Zoom(25, {0, 0});
+  const QPoint far(view.width() - 4, view.height() - 4);
+  const CellPos last = view.viewGeometry().StageCellAt({far.x(), far.y()});
+  Press(view, {4, 4}, Qt::LeftButton);
+  Move(view, far, Qt::LeftButton);
+  Release(view, far, Qt::LeftButton);
+  EXPECT_EQ(doc.GetCell(last.x - 1, std::min(last.y, 29)), kBlock) << "beyond a quarter of the view";
+  EXPECT_EQ(doc.GetCell(0, 0), kBlock);
+}
+
 TEST_F(MapZoomTest, AChipSizeChosenInTheOptionsReplacesTheZoom) {
   page->Zoom(300, {0, 0});
   MapViewOptions options = view.options();
