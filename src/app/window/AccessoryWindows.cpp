@@ -97,8 +97,6 @@ void AccessoryWindows::BindCommands() {
     cpuWindow_->show();
     cpuWindow_->raise();
   });
-  // The world map exists for map-type documents only.
-  commands.action(Command::EditWorldMap)->setEnabled(false);
 }
 
 void AccessoryWindows::RestoreVisibility() { bookmarks_->setVisible(window_.config().Read(keys::kBookmarkPanel)); }

@@ -27,6 +27,7 @@ struct Spec {
   const char* shortcuts;  // ";" separated, the first one shown
   const char* statusHint; // put into the status line while the item is pointed at
   unsigned flags = 0;
+  EnabledWhen when = EnabledWhen::Always;
 };
 
 // In command order.
@@ -49,17 +50,19 @@ constexpr Spec kSpecs[] = {
     {C::CheckStage, "ステージのチェック(&K)", "", "Ctrl+K", "今のステージがクリアできるかを調べます。"},
     {C::SaveScreenshot, "スクリーンショットを保存(&S)", "", "", ""},
     {C::Exit, "Zarno Tool++の終了(&X)", "", "", ""},
-    {C::Cut, "切り取り(&X)", "切り取り", "Ctrl+X", "キリトリ"},
-    {C::Copy, "コピー(&C)", "コピー", "Ctrl+C", "コピー"},
-    {C::Paste, "貼り付け(&P)", "貼り付け", "Ctrl+V", "貼り付け"},
+    {C::Cut, "切り取り(&X)", "切り取り", "Ctrl+X", "キリトリ", 0, EnabledWhen::MapPage},
+    {C::Copy, "コピー(&C)", "コピー", "Ctrl+C", "コピー", 0, EnabledWhen::MapPage},
+    {C::Paste, "貼り付け(&P)", "貼り付け", "Ctrl+V", "貼り付け", 0, EnabledWhen::MapPage},
     {C::Delete, "削除(&D)", "", "", ""},
     {C::PenTool, "通常", "通常 F3", "F3", "", kCheckable | kChecked},
     {C::SelectTool, "選択", "選択 F4", "F4", "", kCheckable},
     {C::FillTool, "塗りつぶし", "塗りつぶし F5", "F5", "", kCheckable},
     {C::RectangleTool, "四角モード", "四角モード F6", "F6", "", kCheckable},
     {C::ScriptConsole, "コードの実行(&E)", "", "", "PPAによるコードの実行"},
-    {C::Undo, "元に戻す(&U)", "元に戻す(不完全)", "Ctrl+Z", "元に戻す　この機能は不完全です。"},
-    {C::Redo, "やり直し(&R)", "やり直し", "Ctrl+Y;Ctrl+Shift+Z", "元に戻した操作をやり直します。"},
+    {C::Undo, "元に戻す(&U)", "元に戻す(不完全)", "Ctrl+Z", "元に戻す　この機能は不完全です。", 0,
+     EnabledWhen::CanUndo},
+    {C::Redo, "やり直し(&R)", "やり直し", "Ctrl+Y;Ctrl+Shift+Z", "元に戻した操作をやり直します。", 0,
+     EnabledWhen::CanRedo},
     {C::FillSelection, "選択範囲を塗りつぶす(&L)", "", "", "選択したマスを選択中のチップで塗りつぶします。"},
     {C::FlipLeftRight, "左右反転(&H)", "左右反転", "Ctrl+Alt+H",
      "選択範囲（選択がなければクリップボード）を左右に反転します。"},
@@ -80,7 +83,7 @@ constexpr Spec kSpecs[] = {
     {C::ShowToolWindow, "ツールウィンドウ(&T)", "", "F1", ""},
     {C::ShowOverview, "座標ウィンドウ(&Z)", "", "Ctrl+F2", ""},
     {C::ShowMessages, "メッセージウィンドウ(&E)", "", "", ""},
-    {C::ShowHistory, "履歴(&H)", "", "", "元に戻せる操作の一覧を表示します。"},
+    {C::ShowHistory, "履歴(&H)", "", "", "元に戻せる操作の一覧を表示します。", 0, EnabledWhen::EveryEditMode},
     {C::ShowRelatedFiles, "関連ファイル", "", "", ""},
     {C::ShowPlayPath, "プレイの軌跡(&J)", "", "", "最後のプレイやチェックの道筋をマップに重ねて表示します。",
      kCheckable | kChecked},
@@ -88,11 +91,11 @@ constexpr Spec kSpecs[] = {
     {C::ShowRemainingCounts, "敵などの残数の表示(&N)", "", "", ""},
     {C::ShowCpuUsage, "CPU使用率(&P)", "", "", ""},
     {C::FixToolbars, "ツールバーを固定", "", "", "", kCheckable},
-    {C::SelectStage1, "ステージ1(&1)", "", "", "", kCheckable | kChecked},
-    {C::SelectStage2, "ステージ2(&1)", "", "", "", kCheckable},
-    {C::SelectStage3, "ステージ3(&3)", "", "", "", kCheckable},
-    {C::SelectStage4, "ステージ4(&4)", "", "", "", kCheckable},
-    {C::EditWorldMap, "地図(&M)", "", "", ""},
+    {C::SelectStage1, "ステージ1(&1)", "", "", "", kCheckable | kChecked, EnabledWhen::DocumentLoaded},
+    {C::SelectStage2, "ステージ2(&1)", "", "", "", kCheckable, EnabledWhen::OtherStages},
+    {C::SelectStage3, "ステージ3(&3)", "", "", "", kCheckable, EnabledWhen::OtherStages},
+    {C::SelectStage4, "ステージ4(&4)", "", "", "", kCheckable, EnabledWhen::OtherStages},
+    {C::EditWorldMap, "地図(&M)", "", "", "", 0, EnabledWhen::WorldMap},
     {C::ConvertToOneStage, "1ステージ", "", "", ""},
     {C::ConvertToFourStage, "4ステージ", "", "", ""},
     {C::ConvertToMapStage, "地図対応", "", "", ""},
@@ -155,8 +158,15 @@ CommandTable::CommandTable(QMainWindow* window) : QObject(window), window_(windo
 
 void CommandTable::Bind(Command command, std::function<void()> handler) {
   QAction* a = action(command);
-  a->setEnabled(true);
+  bound_[static_cast<std::size_t>(command)] = true;
+  a->setEnabled(EnabledIn(kSpecs[static_cast<std::size_t>(command)].when, state_));
   connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+}
+
+void CommandTable::Refresh(const CommandState& state) {
+  state_ = state;
+  for (std::size_t i = 0; i < std::size(kSpecs); ++i)
+    actions_[i]->setEnabled(bound_[i] && EnabledIn(kSpecs[i].when, state));
 }
 
 QMenu* CommandTable::AddMenu(QMenuBar* bar, const char* caption) { return bar->addMenu(QString::fromUtf8(caption)); }

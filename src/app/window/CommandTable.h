@@ -1,13 +1,16 @@
 #pragma once
-// The one table of the main window's commands: caption, hint, shortcuts and
-// status-line text, with their menus and toolbars. Handlers are bound by the
-// main window; a command without a handler stays disabled.
+// The one table of the main window's commands: caption, hint, shortcuts,
+// status-line text and when it is enabled, with their menus and toolbars.
+// Handlers are bound by the main window; a command without a handler stays
+// disabled.
 
 #include "app/window/Command.h"
+#include "app/window/CommandEnabling.h"
 
 #include <QObject>
 
 #include <array>
+#include <bitset>
 #include <functional>
 
 class QAction;
@@ -26,6 +29,10 @@ class CommandTable : public QObject {
 
   QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
   void Bind(Command command, std::function<void()> handler);
+  // Enables every bound command whose rule holds in the state, and disables
+  // the others; the one place the enabling changes.
+  void Refresh(const CommandState& state);
+  const CommandState& state() const { return state_; }
   // Builds the menu bar and the toolbars; call once, after binding.
   void BuildMenusAndToolbars();
 
@@ -42,6 +49,8 @@ class CommandTable : public QObject {
 
   QMainWindow* window_;
   std::array<QAction*, static_cast<std::size_t>(Command::Count)> actions_{};
+  std::bitset<static_cast<std::size_t>(Command::Count)> bound_;
+  CommandState state_;
   QMenu* recentFiles_ = nullptr;
   QMenu* links_ = nullptr;
   QMenu* newDocument_ = nullptr;

@@ -42,6 +42,7 @@ void DocumentSetup::LoadDocumentImages() {
   StageDocument& doc = window_.document();
   EnterFolder(window_.config().programFolder());
   doc.loaded = true;
+  window_.RefreshCommands();
   LoadWorldMapPicture();
   LoadPatternPicture();
   window_.autoRefresh().Apply(0);

@@ -63,9 +63,12 @@ void HistoryCommands::Redo() {
   if (everyEdit()) editor().Redo();
 }
 
+bool HistoryCommands::canUndo() { return everyEdit() ? editor().history().CanUndo() : window_.mapEdit().canUndo(); }
+
+bool HistoryCommands::canRedo() { return everyEdit() && editor().history().CanRedo(); }
+
 void HistoryCommands::ModeChanged() {
   panel_->setVisible(everyEdit());
-  window_.commands().action(Command::ShowHistory)->setEnabled(everyEdit());
   ShowState();
 }
 
@@ -77,8 +80,6 @@ void HistoryCommands::ShowState() {
     const EditHistory& history = editor().history();
     undo.setText(Caption("元に戻す(&U)", history.NextUndo()));
     redo.setText(Caption("やり直し(&R)", history.NextRedo()));
-    undo.setEnabled(history.CanUndo());
-    redo.setEnabled(history.CanRedo());
     undo.setToolTip(QString::fromUtf8("元に戻す"));
     undo.setStatusTip(QString::fromUtf8("直前の操作を元に戻します。"));
   } else {
@@ -86,9 +87,8 @@ void HistoryCommands::ShowState() {
     undo.setStatusTip(penStatus_);
     undo.setText(QString::fromUtf8("元に戻す(&U)"));
     redo.setText(QString::fromUtf8("やり直し(&R)"));
-    undo.setEnabled(window_.mapEdit().canUndo());
-    redo.setEnabled(false);
   }
+  window_.RefreshCommands();
   if (!panel_->isHidden()) panel_->Refresh();
 }
 

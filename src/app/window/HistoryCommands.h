@@ -24,6 +24,9 @@ class HistoryCommands : public QObject {
   void Undo();
   void Redo();
   bool everyEdit() const;
+  // What undo and redo can do now, in the mode chosen.
+  bool canUndo();
+  bool canRedo();
   // The option may have changed: captions, states and the panel follow.
   void ModeChanged();
   HistoryPanel& panel() { return *panel_; }

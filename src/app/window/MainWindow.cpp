@@ -347,8 +347,6 @@ void MainWindow::BindCommands() {
   bind(Command::ConvertToOneStage, [&stage] { stage.ConvertType(StageType::OneStage); });
   bind(Command::ConvertToFourStage, [&stage] { stage.ConvertType(StageType::FourStage); });
   bind(Command::ConvertToMapStage, [&stage] { stage.ConvertType(StageType::MapStage); });
-  // Until a document exists the stage commands stay disabled.
-  for (const Command command : stages) c.action(command)->setEnabled(false);
 
   bind(Command::Options, [this] { ShowOptions(); });
   bind(Command::About, [this] { about_->Present(); });
@@ -474,6 +472,20 @@ void MainWindow::UpdateTitle() {
   if (title->alsoTaskBar) setWindowIconText(QString::fromStdString(title->title));
 }
 
+void MainWindow::RefreshCommands() {
+  CommandState state;
+  state.documentLoaded = doc_.loaded;
+  state.type = doc_.stageType;
+  state.mapPage = currentPage() == kMapPage;
+  if (historyCommands_) {
+    state.everyEditMode = historyCommands_->everyEdit();
+    state.canUndo = historyCommands_->canUndo();
+    state.canRedo = historyCommands_->canRedo();
+  }
+  commands_->Refresh(state);
+  stageSelector_->setEnabled(state.documentLoaded);
+}
+
 void MainWindow::SetStatusText(const QString& text) { status_->SetStatusText(text); }
 
 void MainWindow::RedrawMap() { mapPage_->view().Redraw(); }
@@ -508,10 +520,6 @@ std::optional<std::string> MainWindow::AskPassword() {
 bool MainWindow::LeavingPage(int page) {
   if (!doc_.loaded) return false;
   switch (page) {
-    case kMapPage:
-      for (const Command command : {Command::Cut, Command::Copy, Command::Paste})
-        commands_->action(command)->setEnabled(false);
-      return true;
     case kSettingsPage: LeaveSettingsPage(); return true;
     case kSourcePage: return LeaveSourcePage();
     // A text map with a missing line keeps its page, so the text is not lost.
@@ -589,12 +597,9 @@ bool MainWindow::CommitTextMap() {
 void MainWindow::FillTextMap() { textMapPage_->SetLines(zt::FillTextMap(doc_)); }
 
 void MainWindow::EnteredPage(int page) {
+  RefreshCommands();
   switch (page) {
-    case kMapPage:
-      mapPage_->setFocus();
-      for (const Command command : {Command::Cut, Command::Copy, Command::Paste})
-        commands_->action(command)->setEnabled(true);
-      break;
+    case kMapPage: mapPage_->setFocus(); break;
     case kSourcePage: {
       sourcePage_->SetLines(WriteHtml(doc_, config_.PageOptionsNow()));
       const std::string note = "注：ヘッダ、フッタは変更しても変わりません。";

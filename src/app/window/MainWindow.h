@@ -114,6 +114,9 @@ class MainWindow : public QMainWindow {
   int currentPage() const;
 
   void UpdateTitle();
+  // The commands' enabling from the state as it is now (document, page,
+  // history); call after any of them changed.
+  void RefreshCommands();
   void SetStatusText(const QString& text);
   void RedrawMap();
   // Rebuilds the background-substituted pattern for the current stage.

@@ -28,14 +28,6 @@ constexpr const char* kSelectorItems[] = {"ステージ１", "ステージ２", 
 
 } // namespace
 
-void StageCommands::EnableFor(StageType type) {
-  window_.stageSelector().setEnabled(true);
-  CommandTable& commands = window_.commands();
-  commands.action(Command::SelectStage1)->setEnabled(true);
-  for (int i = 1; i < 4; ++i) commands.action(kStageCommands[i])->setEnabled(type != StageType::OneStage);
-  commands.action(Command::EditWorldMap)->setEnabled(type == StageType::MapStage);
-}
-
 void StageCommands::SetSelectorItems(int count) {
   QComboBox& selector = window_.stageSelector();
   const QSignalBlocker quiet(selector);
@@ -45,7 +37,7 @@ void StageCommands::SetSelectorItems(int count) {
 }
 
 void StageCommands::ShowStageType(StageType type) {
-  EnableFor(type);
+  window_.RefreshCommands();
   window_.hooks().EnableSettings(type);
   SetSelectorItems(type == StageType::OneStage ? 1 : 4);
 }

@@ -19,8 +19,6 @@ class StageCommands {
   void TypeChanged();
   void SelectStage(int index);
 
-  // The stage commands enabled for a type.
-  void EnableFor(StageType type);
   // The stage selector: "ステージ１" alone, or the four stages.
   void SetSelectorItems(int count);
 

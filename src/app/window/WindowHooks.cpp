@@ -15,7 +15,7 @@ namespace zt {
 
 void WindowHooks::SetStageSelectorItems(int count) { window_.stageCommands().SetSelectorItems(count); }
 
-void WindowHooks::EnableStageCommands(StageType type) { window_.stageCommands().EnableFor(type); }
+void WindowHooks::EnableStageCommands(StageType /*type*/) { window_.RefreshCommands(); }
 
 void WindowHooks::EnableSettings(StageType type) { window_.settingsPage().EnableForType(type); }
 
