@@ -29,6 +29,7 @@
 #include "app/window/MessagePanel.h"
 #include "app/window/NetCommands.h"
 #include "app/window/PageControl.h"
+#include "app/window/PageSwitching.h"
 #include "app/window/PasswordWitness.h"
 #include "app/window/PlayCommands.h"
 #include "app/window/ProgramFolder.h"
@@ -232,14 +233,16 @@ void MainWindow::BuildPages() {
   // The text map shows the stage: an edit made elsewhere while it shows (a
   // script, a step chosen in the history) appears in it, unless the user has
   // typed into it, whose text is taken when the page is left.
-  editor_.AddListener([this](const DocumentEdit& edit) { ShowValueChanges(edit); });
-  editor_.AddListener([this](const DocumentEdit& edit) {
-    if (committingTextMap_ || currentPage() != kTextMapPage || textMapPage_->HasOwnEdits()) return;
-    if (std::ranges::any_of(edit.cells, [this](const CellChange& c) { return c.stage == doc_.currentStage; }))
-      FillTextMap();
-  });
-  pages_->leavingPage = [this](int page) { return LeavingPage(page); };
-  pages_->enteredPage = [this](int page) { EnteredPage(page); };
+  editor_.AddListener([this](const DocumentEdit& edit) { ShowStageTypeChange(edit); });
+  pageSwitching_ = std::make_unique<PageSwitching>(
+      editor_, PageSwitching::Pages{*pages_, *mapPage_, *settingsPage_, *sourcePage_, *textMapPage_},
+      PageSwitching::Services{*dialogs_, config_, [this] { return MakeFileContext(); },
+                              [this](const std::function<void()>& command) { RunCommand(command); },
+                              [this] {
+                                RecolourPattern();
+                                RedrawMap();
+                              },
+                              [this] { RefreshCommands(); }, [this](const QString& text) { SetStatusText(text); }});
   setCentralWidget(pages_);
 
   MapView& view = mapPage_->view();
@@ -517,100 +520,16 @@ std::optional<std::string> MainWindow::AskPassword() {
   return Sjis(typed->toStdString());
 }
 
-bool MainWindow::LeavingPage(int page) {
-  if (!doc_.loaded) return false;
-  switch (page) {
-    case kSettingsPage: LeaveSettingsPage(); return true;
-    case kSourcePage: return LeaveSourcePage();
-    // A text map with a missing line keeps its page, so the text is not lost.
-    case kTextMapPage: return CommitTextMap();
-    default: return true;
-  }
-}
+void MainWindow::TakeSettings() { pageSwitching_->TakeSettings(); }
 
-void MainWindow::TakeSettings() { TakeSettingsAsStep(MarkRule::WhenChanged); }
+bool MainWindow::CommitTextMap() { return pageSwitching_->CommitTextMap(); }
 
-void MainWindow::LeaveSettingsPage() {
-  // Leaving the page counts as an edit, whether or not anything changed.
-  TakeSettingsAsStep(MarkRule::Always);
-}
+void MainWindow::FillTextMap() { pageSwitching_->FillTextMap(); }
 
-void MainWindow::TakeSettingsAsStep(MarkRule rule) {
-  const QScopedValueRollback taking(takingSettings_, true);
-  editor_.Record(
-      "設定", [this](StageDocument& doc) { settingsPage_->TakeSettings(doc); }, rule);
-}
-
-void MainWindow::ShowValueChanges(const DocumentEdit& edit) {
-  bool settings = false, type = false;
-  for (const ValueChange& change : edit.values) {
-    if (std::holds_alternative<StageTypeChange>(change)) type = true;
-    else if (const auto* lines = std::get_if<LinesChange>(&change))
-      settings |= lines->lines != DocumentLines::Bookmarks;
-    else settings = true;
-  }
-  if (type) stageCommands_->TypeChanged();
-  if (!settings) return;
-  // Taken from the page, the values are what it shows; an undo or a redo
-  // shows them again.
-  if (!takingSettings_ && currentPage() == kSettingsPage) settingsPage_->ShowSettings(doc_);
-  RecolourPattern();
-  RedrawMap();
-}
-
-bool MainWindow::LeaveSourcePage() {
-  // The page is read back through a working file, as any game page is read.
-  const std::vector<std::string> lines = sourcePage_->Lines();
-  bool completed = false;
-  RunCommand([&] {
-    WriteTextLines("tmp.$$$", lines);
-    sourcePage_->ShowParsing();
-    FileContext context = MakeFileContext();
-    completed = ReadIntoFreshDocument(doc_, context, [](StageDocument& fresh, FileContext& c) {
-                  return ReadHtml(fresh, "tmp.$$$", c);
-                }) == ReadOutcome::Completed;
-  });
-  std::remove("tmp.$$$");
-  // A page that could not be read keeps its text and the page stays, so
-  // that the user can correct it.
-  if (!completed) sourcePage_->SetLines(lines);
-  return completed;
-}
-
-bool MainWindow::CommitTextMap() {
-  // The rows before a missing line are taken, as one step of the history.
-  std::optional<TextMapError> error;
-  const std::vector<std::string> lines = textMapPage_->Lines();
-  {
-    const QScopedValueRollback committing(committingTextMap_, true);
-    editor_.Record("テキストマップ", [&](StageDocument& d) { error = zt::CommitTextMap(d, lines, nullptr); });
-  }
-  if (error) {
-    dialogs_->Notify(error->Message());
-    return false;
-  }
-  RecolourPattern();
-  RedrawMap();
-  return true;
-}
-
-void MainWindow::FillTextMap() { textMapPage_->SetLines(zt::FillTextMap(doc_)); }
-
-void MainWindow::EnteredPage(int page) {
-  RefreshCommands();
-  switch (page) {
-    case kMapPage: mapPage_->setFocus(); break;
-    case kSourcePage: {
-      sourcePage_->SetLines(WriteHtml(doc_, config_.PageOptionsNow()));
-      const std::string note = "注：ヘッダ、フッタは変更しても変わりません。";
-      dialogs_->Log(note);
-      SetStatusText(QString::fromStdString(note));
-      break;
-    }
-    case kSettingsPage: settingsPage_->ShowSettings(doc_); break;
-    case kTextMapPage: FillTextMap(); break;
-    default: break;
-  }
+void MainWindow::ShowStageTypeChange(const DocumentEdit& edit) {
+  if (std::ranges::any_of(edit.values,
+                          [](const ValueChange& change) { return std::holds_alternative<StageTypeChange>(change); }))
+    stageCommands_->TypeChanged();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -40,6 +40,7 @@ class MapPage;
 class MessagePanel;
 class OptionsDialog;
 class PageControl;
+class PageSwitching;
 class PasswordDialog;
 class PasswordWitness;
 class QuickSaveCommands;
@@ -157,18 +158,12 @@ class MainWindow : public QMainWindow {
   void PlaceWindow();
   void ApplyStayOnTop();
   void ApplyViewOptions(bool chipSizeChanged);
-  bool LeavingPage(int page);
-  bool LeaveSourcePage();
-  void LeaveSettingsPage();
-  // The settings page's values into the document, as one step "設定".
-  void TakeSettingsAsStep(MarkRule rule);
-  void EnteredPage(int page);
   bool FormCloseQuery();
   void FormClose();
   void SelectTileFromBox(int index);
   std::optional<std::string> AskPassword();
-  // What an edit's value changes (not its cells) change in the window.
-  void ShowValueChanges(const DocumentEdit& edit);
+  // A new stage type, converted, undone or redone, in the stage commands.
+  void ShowStageTypeChange(const DocumentEdit& edit);
 
   AppConfig& config_;
   StageDocument doc_;
@@ -190,6 +185,7 @@ class MainWindow : public QMainWindow {
   DesktopServices* desktop_ = nullptr;
   std::unique_ptr<HelpCommands> helpCommands_;
   std::unique_ptr<QuickSaveCommands> quickSave_;
+  std::unique_ptr<PageSwitching> pageSwitching_;
 
   CommandTable* commands_ = nullptr;
   AutoRefresh* autoRefresh_ = nullptr;
@@ -214,8 +210,6 @@ class MainWindow : public QMainWindow {
   TextInputDialog* textInput_ = nullptr;
   std::string commandLineFile_;
   bool recoveryOffered_ = false;
-  bool committingTextMap_ = false; // the text map's own edit, which it need not show again
-  bool takingSettings_ = false;    // the settings page's own edit, which it need not show again
 };
 
 } // namespace zt
