@@ -102,6 +102,32 @@ TEST(DrawSelectionOutline, InvertsADashedTwoPixelFrame) {
   EXPECT_EQ(image.pixel(140, 80), before.pixel(140, 80)) << "inside";
 }
 
+TEST(DrawSelectedCells, WashesTheCellsAndOutlinesOnlyTheirOuterEdges) {
+  QImage image(256, 192, QImage::Format_RGB32);
+  image.fill(kBlack);
+  CellMask cells;
+  cells.Add({11, 3}); // view cells (1, 1) and (2, 1) with the view scrolled to (10, 2)
+  cells.Add({12, 3});
+  {
+    QPainter painter(&image);
+    DrawSelectedCells(painter, ViewGeometry{32, 10, 2, 256, 192}, cells);
+  }
+  // Whether the inverting outline turned any black pixel of column x, rows
+  // 34..61, white (a washed pixel inverts to grey).
+  const auto lineAt = [&](int x) {
+    for (int y = 34; y < 62; ++y)
+      if (image.pixel(x, y) == kWhite) return true;
+    return false;
+  };
+  EXPECT_TRUE(lineAt(31)) << "the left edge, on the unselected side";
+  EXPECT_TRUE(lineAt(96)) << "the right edge, on the unselected side";
+  const QRgb washed = image.pixel(50, 50);
+  EXPECT_NE(washed, kBlack) << "washed";
+  for (int y = 34; y < 62; ++y)
+    for (const int x : {63, 64, 80}) EXPECT_EQ(image.pixel(x, y), washed) << "no line between selected cells";
+  EXPECT_EQ(image.pixel(120, 50), kBlack) << "an unselected cell";
+}
+
 TEST(DrawRectanglePreview, HatchesTheBlockInGreyInsideABlackOutline) {
   QImage image(256, 192, QImage::Format_RGB32);
   image.fill(kWhite);
