@@ -47,6 +47,7 @@ void DocumentSetup::LoadDocumentImages() {
   LoadPatternPicture();
   window_.autoRefresh().Apply(0);
   MapView& view = window_.mapPage().view();
+  view.DocumentReplaced();
   view.PresentView();
   window_.RecolourPattern();
   window_.SetStatusText("Ready");

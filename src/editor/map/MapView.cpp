@@ -149,6 +149,11 @@ void MapView::PenPaint(CellPos cell) {
   lastPainted_ = cell;
 }
 
+void MapView::DocumentReplaced() {
+  lastPaintedStage_ = -1;
+  if (selection_.cells) selection_.active = false;
+}
+
 void MapView::UseTile(TileCode code) {
   if (!recent_.tiles().empty() && recent_.tiles().front() == code) return;
   recent_.Use(code);

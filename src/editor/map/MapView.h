@@ -78,6 +78,9 @@ class MapView : public QWidget {
   // the selected tile.
   void SetStamp(const TileClipboard* block) { stamp_ = block; }
   bool stamping() const;
+  // A new or read document: the pen has painted nothing in it yet, and a
+  // selection by tile held the old document's cells.
+  void DocumentReplaced();
   // The tiles painted with lately, newest first, and a pick from that row.
   const RecentTiles& recentTiles() const { return recent_; }
   void PickRecentTile(int place);

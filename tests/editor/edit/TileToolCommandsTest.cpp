@@ -230,6 +230,13 @@ TEST_F(TileToolCommandsTest, ShiftClickDrawsALineFromTheLastPaintedCellOfTheStag
   PenStroke({{9, 9}}, Qt::ShiftModifier);
   EXPECT_EQ(doc.stages[1].at(9, 9), 0) << "nothing painted on this stage yet: Shift erases";
   EXPECT_EQ(doc.stages[1].at(8, 8), 0);
+
+  doc.currentStage = 0;
+  view.DocumentReplaced();
+  doc.SetCell(8, 8, kCoin);
+  PenStroke({{8, 8}}, Qt::ShiftModifier);
+  EXPECT_EQ(At(8, 8), 0) << "nothing painted in a new document: Shift erases";
+  EXPECT_EQ(At(6, 6), 0) << "no line from the old document's cell";
 }
 
 TEST_F(TileToolCommandsTest, TheRecentRowFollowsThePaintingAndNumberPicks) {
