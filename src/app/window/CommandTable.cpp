@@ -165,7 +165,10 @@ void CommandTable::Bind(Command command, std::function<void()> handler) {
   QAction* a = action(command);
   bound_[static_cast<std::size_t>(command)] = true;
   a->setEnabled(EnabledIn(kSpecs[static_cast<std::size_t>(command)].when, state_));
-  connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
+    if (runner_) runner_(handler);
+    else handler();
+  });
 }
 
 void CommandTable::Refresh(const CommandState& state) {

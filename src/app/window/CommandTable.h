@@ -29,6 +29,9 @@ class CommandTable : public QObject {
 
   QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
   void Bind(Command command, std::function<void()> handler);
+  // Runs every bound handler from now on: the window's runner shows an
+  // error a handler raises and ends the command.
+  void SetRunner(std::function<void(const std::function<void()>&)> runner) { runner_ = std::move(runner); }
   // Enables every bound command whose rule holds in the state, and disables
   // the others; the one place the enabling changes.
   void Refresh(const CommandState& state);
@@ -51,6 +54,7 @@ class CommandTable : public QObject {
   std::array<QAction*, static_cast<std::size_t>(Command::Count)> actions_{};
   std::bitset<static_cast<std::size_t>(Command::Count)> bound_;
   CommandState state_;
+  std::function<void(const std::function<void()>&)> runner_;
   QMenu* recentFiles_ = nullptr;
   QMenu* links_ = nullptr;
   QMenu* newDocument_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/config/AppConfig.h"
 #include "app/window/Autosave.h"
+#include "app/window/CommandTable.h"
 #include "app/window/FilePicker.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PageControl.h"
@@ -24,6 +25,31 @@ std::string SavedText(const std::string& name) { return "保存しました -> "
 std::string FileCommands::HtmlFilter() const {
   const std::string pattern = window_.config().Read(keys::kHtmlExt);
   return "HTMLファイル(" + pattern + ")|" + pattern;
+}
+
+void FileCommands::Bind(CommandTable& c) {
+  c.Bind(Command::Open, [this] { Open(); });
+  c.Bind(Command::Save, [this] { Save(); });
+  c.Bind(Command::SaveAs, [this] { SaveAs(); });
+  c.Bind(Command::SaveEncrypted, [this] { SaveEncrypted(); });
+  c.Bind(Command::LoadHtmlFile, [this] { LoadHtmlFile(); });
+  c.Bind(Command::MakeHtmlFile, [this] { MakeHtmlFile(); });
+}
+
+bool FileCommands::AskToSaveBeforeClosing() {
+  StageDocument& doc = window_.document();
+  if (!doc.loaded || !doc.modified()) return true;
+  const Answer answer = window_.dialogs().Ask(
+      {"確認", doc.documentName + "は変更されています。\r\n保存しますか？", Buttons::YesNoCancel, Icon::Question});
+  if (answer == Answer::Cancel) return false;
+  if (answer == Answer::No) return true;
+  if (doc.documentName == kUntitled) {
+    const auto choice = window_.files().SaveFile({"game.zpp", kProjectFilter});
+    if (!choice) return false;
+    doc.documentName = choice->path;
+  }
+  FileContext context = window_.MakeFileContext();
+  return WriteProject(doc, doc.documentName, {}, context).has_value();
 }
 
 bool FileCommands::AskToSaveModified() {

@@ -6,6 +6,7 @@
 
 namespace zt {
 
+class CommandTable;
 class MainWindow;
 
 inline constexpr const char* kProjectFilter = "ZarnoTool++ファイル(*.zpp)|*.zpp|全てのファイル|*.*";
@@ -14,6 +15,8 @@ class FileCommands {
  public:
   explicit FileCommands(MainWindow& window) : window_(window) {}
 
+  // Binds the commands that open, save, read and write files.
+  void Bind(CommandTable& commands);
   void LoadHtmlFile();
   void MakeHtmlFile();
   void Save();
@@ -27,6 +30,9 @@ class FileCommands {
 
   // Asks to save a modified document: false when the user cancelled.
   bool AskToSaveModified();
+  // Closing the window: a modified document is saved (named first when it
+  // has no name) when the user says so; false when closing is cancelled.
+  bool AskToSaveBeforeClosing();
 
  private:
   bool WriteProjectAs(const std::string& path, bool encrypt, const std::string& password);

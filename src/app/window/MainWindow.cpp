@@ -22,10 +22,13 @@
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandTable.h"
 #include "app/window/DocumentSetup.h"
+#include "app/window/DrawingToolBindings.h"
 #include "app/window/FileCommands.h"
 #include "app/window/FtpCommands.h"
 #include "app/window/HelpCommands.h"
 #include "app/window/HistoryCommands.h"
+#include "app/window/MainWindowPlace.h"
+#include "app/window/MapArrowKeys.h"
 #include "app/window/MessagePanel.h"
 #include "app/window/NetCommands.h"
 #include "app/window/PageControl.h"
@@ -37,10 +40,12 @@
 #include "app/window/QtFilePicker.h"
 #include "app/window/QuickSaveCommands.h"
 #include "app/window/RelatedFilesPanel.h"
+#include "app/window/SelectorBoxes.h"
 #include "app/window/StageCommands.h"
 #include "app/window/StatusLine.h"
 #include "app/window/TestPlayCommands.h"
 #include "app/window/TileToolBindings.h"
+#include "app/window/ViewOptionsFromConfig.h"
 #include "app/window/WindowHooks.h"
 #include "app/window/ZoomBindings.h"
 #include "document/Cp932Codec.h"
@@ -138,6 +143,7 @@ void MainWindow::FormCreate(SplashWindow& splash) {
   gauge(11);
 
   commands_ = new CommandTable(this);
+  commands_->SetRunner([this](const std::function<void()>& command) { RunCommand(command); });
   BuildPages();
   BuildDocks();
   BuildSelectorBar();
@@ -153,11 +159,7 @@ void MainWindow::FormCreate(SplashWindow& splash) {
   commands_->selectorBar()->addWidget(tileSelector_);
   gauge(23);
 
-  resize(767, 564);
-  PlaceWindow();
-  gauge(30);
-  resize(config_.Read(keys::kWindowWidth), config_.Read(keys::kWindowHeight));
-  if (config_.Read(keys::kWindowMax)) setWindowState(windowState() | Qt::WindowMaximized);
+  PlaceMainWindow(*this, config_);
   gauge(45);
   ApplyStayOnTop();
   pages_->SetTabSide(config_.Read(keys::kTabPosition));
@@ -247,10 +249,7 @@ void MainWindow::BuildPages() {
 
   MapView& view = mapPage_->view();
   connect(&view, &MapView::simpleStatusTextChanged, this, &MainWindow::SetStatusText);
-  connect(&view, &MapView::selectedTileChanged, this, [this](int code) {
-    if (tileSelector_ && tileSelector_->currentIndex() != code) tileSelector_->setCurrentIndex(code);
-  });
-  qApp->installEventFilter(this);
+  new MapArrowKeys(*this, *mapPage_, [this] { return currentPage() == kMapPage; });
 }
 
 void MainWindow::BuildDocks() {
@@ -263,52 +262,20 @@ void MainWindow::BuildDocks() {
 }
 
 void MainWindow::BuildSelectorBar() {
-  stageSelector_ = new QComboBox(this);
-  stageSelector_->setObjectName("TBXComboBoxItem1");
-  stageSelector_->setMinimumWidth(74);
-  stageSelector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  stageSelector_->setToolTip(QString::fromUtf8("ステージ選択"));
-  stageSelector_->setStatusTip(QString::fromUtf8("ステージを選択します。"));
-  stageSelector_->setEnabled(false);
+  stageSelector_ = MakeStageSelector(this);
   stageCommands_->SetSelectorItems(1);
   connect(stageSelector_, &QComboBox::activated, this,
           [this](int index) { RunCommand([this, index] { stageCommands_->SelectStage(index); }); });
-
-  tileSelector_ = new QComboBox(this);
-  tileSelector_->setObjectName("selectchar");
-  // As narrow as one character and the arrow allow, whatever the style.
-  tileSelector_->setMinimumContentsLength(1);
-  tileSelector_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  tileSelector_->setStatusTip(QString::fromUtf8("チップを選択します。"));
-  for (int code = 0; code <= kLastTileCode; ++code)
-    tileSelector_->addItem(QString(QChar::fromLatin1(TileCodeToChar(static_cast<TileCode>(code)))));
-  connect(tileSelector_, &QComboBox::currentIndexChanged, this, &MainWindow::SelectTileFromBox);
-}
-
-void MainWindow::SelectTileFromBox(int index) {
-  if (index < 0) return;
-  const TileCode code = TileCodeFromChar(tileSelector_->itemText(index).toStdString());
-  if (code != mapPage_->view().selectedTile()) mapPage_->view().SelectTile(code);
+  tileSelector_ = MakeTileSelector(mapPage_->view(), this);
 }
 
 void MainWindow::BindCommands() {
   CommandTable& c = *commands_;
-  const auto bind = [&](Command command, std::function<void()> handler) {
-    c.Bind(command, [this, handler = std::move(handler)] { RunCommand(handler); });
-  };
-  FileCommands& file = *fileCommands_;
-  StageCommands& stage = *stageCommands_;
-
+  const auto bind = [&c](Command command, std::function<void()> handler) { c.Bind(command, std::move(handler)); };
+  fileCommands_->Bind(c);
+  stageCommands_->Bind(c);
+  BindDrawingTools(c, mapPage_->view());
   bind(Command::New, [this] { commands_->newDocumentMenu()->popup(QCursor::pos()); });
-  bind(Command::NewOneStage, [&stage] { stage.NewDocument(StageType::OneStage); });
-  bind(Command::NewFourStage, [&stage] { stage.NewDocument(StageType::FourStage); });
-  bind(Command::NewMapStage, [&stage] { stage.NewDocument(StageType::MapStage); });
-  bind(Command::Open, [&file] { file.Open(); });
-  bind(Command::Save, [&file] { file.Save(); });
-  bind(Command::SaveAs, [&file] { file.SaveAs(); });
-  bind(Command::SaveEncrypted, [&file] { file.SaveEncrypted(); });
-  bind(Command::LoadHtmlFile, [&file] { file.LoadHtmlFile(); });
-  bind(Command::MakeHtmlFile, [&file] { file.MakeHtmlFile(); });
   bind(Command::Exit, [this] { close(); });
   bind(Command::SaveScreenshot, [this] {
     QScreen* screen = this->screen();
@@ -319,15 +286,6 @@ void MainWindow::BindCommands() {
     if (bytes) WriteFileAtomically("screenshot.bmp", *bytes);
   });
 
-  const auto tool = [&](Command command, DrawingTool drawingTool) {
-    bind(command, [this, drawingTool] { mapPage_->view().SetTool(drawingTool); });
-  };
-  tool(Command::PenTool, DrawingTool::Pen);
-  tool(Command::SelectTool, DrawingTool::Select);
-  tool(Command::FillTool, DrawingTool::Fill);
-  tool(Command::RectangleTool, DrawingTool::Rectangle);
-  bind(Command::SpecialSwitch,
-       [this] { mapPage_->view().SetSpecialSwitch(commands_->action(Command::SpecialSwitch)->isChecked()); });
   bind(Command::GoToStart, [this] { documentSetup_->GoStartingPlace(); });
 
   bind(Command::Refresh, [this] {
@@ -344,12 +302,6 @@ void MainWindow::BindCommands() {
     SetToolbarsMovable(draggable);
     config_.Write(keys::kAllowDrag, draggable);
   });
-
-  const Command stages[] = {Command::SelectStage1, Command::SelectStage2, Command::SelectStage3, Command::SelectStage4};
-  for (int i = 0; i < 4; ++i) bind(stages[i], [&stage, i] { stage.SelectStage(i); });
-  bind(Command::ConvertToOneStage, [&stage] { stage.ConvertType(StageType::OneStage); });
-  bind(Command::ConvertToFourStage, [&stage] { stage.ConvertType(StageType::FourStage); });
-  bind(Command::ConvertToMapStage, [&stage] { stage.ConvertType(StageType::MapStage); });
 
   bind(Command::Options, [this] { ShowOptions(); });
   bind(Command::About, [this] { about_->Present(); });
@@ -396,20 +348,13 @@ void MainWindow::CreateOptionsDialog() {
 void MainWindow::ShowOptions() { options_->Present(); }
 
 void MainWindow::ApplyViewOptions(bool chipSizeChanged) {
-  MapView& view = mapPage_->view();
-  MapViewOptions options = view.options();
-  if (chipSizeChanged) options.mini = config_.Read(keys::kMini);
-  options.viewNum = config_.Read(keys::kViewNum);
-  options.viewInfo = config_.Read(keys::kViewInfo);
-  options.grid = config_.Read(keys::kGrid);
-  options.gridType = config_.Read(keys::kGridType);
-  options.gridColType = config_.Read(keys::kGridColourType);
-  options.gridColor = config_.Read(keys::kGridColour);
-  options.fontColor = config_.Read(keys::kFontColour);
-  options.ugokuyukaView = config_.Read(keys::kPlatformView);
-  options.fillEverywhere = config_.Read(keys::kFillEverywhere);
-  view.SetOptions(options);
+  ApplyStoredViewOptions(mapPage_->view(), config_, chipSizeChanged);
   accessories_->ViewOptionsChanged();
+}
+
+void MainWindow::ApplyStayOnTop() {
+  accessories_->ApplyStayOnTop();
+  KeepMainWindowOnTop(*this, config_);
 }
 
 void MainWindow::SetToolbarsMovable(bool movable) {
@@ -428,32 +373,6 @@ void MainWindow::BuildRecentFilesMenu() {
     connect(item, &QAction::triggered, this,
             [this, path] { RunCommand([this, path] { fileCommands_->HistoryFileOpen(path); }); });
   }
-}
-
-void MainWindow::PlaceWindow() {
-  if (config_.Read(keys::kWindowPosBefore) || config_.Read(keys::kWindowPosNum)) {
-    move(config_.Read(keys::kWindowPosX), config_.Read(keys::kWindowPosY));
-    return;
-  }
-  QScreen* screen = QApplication::primaryScreen();
-  if (config_.Read(keys::kWindowPosRandom) && screen) {
-    const QRect area = screen->geometry();
-    // A window larger than the screen goes to the top-left corner.
-    const int spanX = std::max(1, area.width() - width());
-    const int spanY = std::max(1, area.height() - height());
-    move(QRandomGenerator::global()->bounded(spanX), QRandomGenerator::global()->bounded(spanY));
-    return;
-  }
-  CentreOnScreen(*this);
-}
-
-void MainWindow::ApplyStayOnTop() {
-  accessories_->ApplyStayOnTop();
-  const bool onTop = config_.Read(keys::kStayTop);
-  if (onTop == bool(windowFlags() & Qt::WindowStaysOnTopHint)) return;
-  const bool wasVisible = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-  if (wasVisible) show();
 }
 
 EditorHooks& MainWindow::hooks() { return *hooks_; }
@@ -544,27 +463,6 @@ bool MainWindow::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The arrow keys scroll the map while its page shows, before any control
-  // sees them; the key is not consumed. A key the first receiver ignores is
-  // passed on to its parents, so only that first delivery counts.
-  if (event->type() == QEvent::KeyPress && currentPage() == kMapPage) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    QWidget* focus = QApplication::focusWidget();
-    const bool first = widget && widget->window() == this && widget == (focus ? focus : this);
-    if (first) {
-      switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Left: mapPage_->ScrollBy(-2, 0); break;
-        case Qt::Key_Right: mapPage_->ScrollBy(2, 0); break;
-        case Qt::Key_Up: mapPage_->ScrollBy(0, -2); break;
-        case Qt::Key_Down: mapPage_->ScrollBy(0, 2); break;
-        default: break;
-      }
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Work left behind by a run that ended abnormally is offered once.
@@ -578,21 +476,6 @@ void MainWindow::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this, path] { RunCommand([this, path] { fileCommands_->OpenByExtension(path); }); });
 }
 
-bool MainWindow::FormCloseQuery() {
-  if (!doc_.loaded || !doc_.modified()) return true;
-  const Answer answer = dialogs_->Ask(
-      {"確認", doc_.documentName + "は変更されています。\r\n保存しますか？", Buttons::YesNoCancel, Icon::Question});
-  if (answer == Answer::Cancel) return false;
-  if (answer == Answer::No) return true;
-  if (doc_.documentName == kUntitled) {
-    const auto choice = files_->SaveFile({"game.zpp", kProjectFilter});
-    if (!choice) return false;
-    doc_.documentName = choice->path;
-  }
-  FileContext context = MakeFileContext();
-  return WriteProject(doc_, doc_.documentName, {}, context).has_value();
-}
-
 void MainWindow::FormClose() {
   // What closing must do even when the configuration file cannot be
   // written: the script stops and the working file and the recovery copy go
@@ -601,24 +484,16 @@ void MainWindow::FormClose() {
   std::remove("tmp.$$$");
   autosave_->Closed();
   recentFiles_->Store(config_);
-  if (config_.Read(keys::kWindowPosBefore)) {
-    config_.Write(keys::kWindowPosX, x());
-    config_.Write(keys::kWindowPosY, y());
-  }
   if (const int ticked = autoRefresh_->Ticked(); ticked >= 0) config_.Write(keys::kAutoReload, ticked);
   accessories_->StoreVisibility();
   StoreOwnedWindowPlaces(*this);
-  if (!isMaximized()) {
-    config_.Write(keys::kWindowWidth, width());
-    config_.Write(keys::kWindowHeight, height());
-  }
-  config_.Write(keys::kWindowMax, isMaximized());
+  StoreMainWindowPlace(*this, config_);
   config_.Write(keys::kMessagePanel, messages_->shown());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   bool allowed = false;
-  RunCommand([&] { allowed = FormCloseQuery(); });
+  RunCommand([&] { allowed = fileCommands_->AskToSaveBeforeClosing(); });
   if (!allowed) {
     event->ignore();
     return;

@@ -140,7 +140,6 @@ class MainWindow : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -155,12 +154,9 @@ class MainWindow : public QMainWindow {
   void CreateOptionsDialog();
   void BuildRecentFilesMenu();
   void SetToolbarsMovable(bool movable);
-  void PlaceWindow();
   void ApplyStayOnTop();
   void ApplyViewOptions(bool chipSizeChanged);
-  bool FormCloseQuery();
   void FormClose();
-  void SelectTileFromBox(int index);
   std::optional<std::string> AskPassword();
   // A new stage type, converted, undone or redone, in the stage commands.
   void ShowStageTypeChange(const DocumentEdit& edit);

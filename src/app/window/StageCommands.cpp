@@ -42,6 +42,16 @@ void StageCommands::ShowStageType(StageType type) {
   SetSelectorItems(type == StageType::OneStage ? 1 : 4);
 }
 
+void StageCommands::Bind(CommandTable& c) {
+  c.Bind(Command::NewOneStage, [this] { NewDocument(StageType::OneStage); });
+  c.Bind(Command::NewFourStage, [this] { NewDocument(StageType::FourStage); });
+  c.Bind(Command::NewMapStage, [this] { NewDocument(StageType::MapStage); });
+  for (int i = 0; i < 4; ++i) c.Bind(kStageCommands[i], [this, i] { SelectStage(i); });
+  c.Bind(Command::ConvertToOneStage, [this] { ConvertType(StageType::OneStage); });
+  c.Bind(Command::ConvertToFourStage, [this] { ConvertType(StageType::FourStage); });
+  c.Bind(Command::ConvertToMapStage, [this] { ConvertType(StageType::MapStage); });
+}
+
 void StageCommands::NewDocument(StageType type) {
   // The open document stays exactly as it is (name, stages, modified mark,
   // recovery copy) until the user has chosen a pattern for the new one.

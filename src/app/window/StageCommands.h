@@ -6,12 +6,15 @@
 
 namespace zt {
 
+class CommandTable;
 class MainWindow;
 
 class StageCommands {
  public:
   explicit StageCommands(MainWindow& window) : window_(window) {}
 
+  // Binds the new-document, stage and conversion commands.
+  void Bind(CommandTable& commands);
   void NewDocument(StageType type);
   // Converts the document to the type, as one step of the history.
   void ConvertType(StageType type);
