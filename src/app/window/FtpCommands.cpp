@@ -7,7 +7,8 @@
 #include "app/ftp/FtpSettingsWindow.h"
 #include "app/ftp/FtpWindow.h"
 #include "app/window/CommandTable.h"
-#include "app/window/MainWindow.h"
+#include "app/window/DesktopOpening.h"
+#include "formats/Dialogs.h"
 #include "net/core/FtpError.h"
 
 #include <QUrl>
@@ -16,40 +17,41 @@
 
 namespace zt {
 
-FtpCommands::FtpCommands(MainWindow& window) : QObject(&window), window_(window) {
+FtpCommands::FtpCommands(QWidget& window, Services services) : QObject(&window), services_(std::move(services)) {
+  AppConfig& config = services_.config;
+  Dialogs& dialogs = services_.dialogs;
   settingsWindow_ = new FtpSettingsWindow(
-      window.config(), [&window](const std::string& text) { window.dialogs().Notify(text); }, &window);
-  FtpWindowServices services;
-  services.notify = [&window](const std::string& text) { window.dialogs().Notify(text); };
-  services.confirmRemove = [&window](const std::string& text) {
-    return window.dialogs().Ask({"Remove", text, Buttons::YesNo, Icon::Question}) == Answer::Yes;
+      config, [&dialogs](const std::string& text) { dialogs.Notify(text); }, &window);
+  FtpWindowServices ftp;
+  ftp.notify = [&dialogs](const std::string& text) { dialogs.Notify(text); };
+  ftp.confirmRemove = [&dialogs](const std::string& text) {
+    return dialogs.Ask({"Remove", text, Buttons::YesNo, Icon::Question}) == Answer::Yes;
   };
-  services.askText = [&window](const QString& prompt) { return window.textInput().Ask(prompt); };
-  services.openLocal = [&window](const std::string& path) {
-    window.OpenWithDesktop(QUrl::fromLocalFile(QString::fromStdString(path)));
+  ftp.askText = [&input = services_.textInput](const QString& prompt) { return input.Ask(prompt); };
+  ftp.openLocal = [&desktop = services_.desktop, &dialogs](const std::string& path) {
+    OpenOnDesktop(desktop, dialogs, QUrl::fromLocalFile(QString::fromStdString(path)));
   };
-  services.document = [&window]() -> const StageDocument& { return window.document(); };
-  services.uploadRequest = [&window] {
-    window.TakeSettings(); // the page is written with the settings as they stand
-    const AppConfig& config = window.config();
+  ftp.document = [&doc = services_.document]() -> const StageDocument& { return doc; };
+  ftp.uploadRequest = [this, &config] {
+    services_.takeSettings(); // the page is written with the settings as they stand
     return FtpUploadRequest{config.PageOptionsNow(), {}, config.Read(keys::kHtmlDir), config.programFolder(), ""};
   };
-  services.programFolder = window.config().programFolder();
-  ftpWindow_ = new FtpWindow(std::move(services), &window);
-  KeepOwnedWindowPlace(*settingsWindow_, window, window.config(), "FtpSettingsWindow", OwnedPlace::Middle);
-  KeepOwnedWindowPlace(*ftpWindow_, window, window.config(), "FtpWindow", OwnedPlace::Middle);
+  ftp.programFolder = config.programFolder();
+  ftpWindow_ = new FtpWindow(std::move(ftp), &window);
+  KeepOwnedWindowPlace(*settingsWindow_, window, config, "FtpSettingsWindow", OwnedPlace::Middle);
+  KeepOwnedWindowPlace(*ftpWindow_, window, config, "FtpWindow", OwnedPlace::Middle);
 }
 
 void FtpCommands::Bind(CommandTable& commands) {
-  commands.Bind(Command::Upload, [this] { window_.RunCommand([this] { ShowUpload(); }); });
-  commands.Bind(Command::FtpSettings, [this] { window_.RunCommand([this] { ShowFtpSettings(); }); });
+  commands.Bind(Command::Upload, [this] { ShowUpload(); });
+  commands.Bind(Command::FtpSettings, [this] { ShowFtpSettings(); });
 }
 
 void FtpCommands::ShowFtpSettings() { settingsWindow_->Present(); }
 
 void FtpCommands::ShowUpload() {
-  if (!window_.document().loaded) return;
-  const AppConfig& config = window_.config();
+  if (!services_.document.loaded) return;
+  const AppConfig& config = services_.config;
   FtpConnectionSettings settings;
   settings.userName = config.Read(keys::kFtpUser);
   settings.password = config.Read(keys::kFtpPassword);
@@ -63,7 +65,7 @@ void FtpCommands::ShowUpload() {
   splash.show();
   splash.SetGauge(50);
   try {
-    ftpWindow_->PrepareFtpWindow(window_.document(), settings, config.Read(keys::kHtmlDir),
+    ftpWindow_->PrepareFtpWindow(services_.document, settings, config.Read(keys::kHtmlDir),
                                  config.Read(keys::kPagePlayer));
   } catch (const FtpError& e) {
     throw std::runtime_error(e.FullText());

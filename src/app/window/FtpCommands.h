@@ -5,19 +5,36 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace zt {
 
+class AppConfig;
 class CommandTable;
+class DesktopServices;
+class Dialogs;
 class FtpSettingsWindow;
 class FtpWindow;
-class MainWindow;
+class StageDocument;
+class TextInputDialog;
 
 // A child of the main window, which owns it.
 class FtpCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit FtpCommands(MainWindow& window);
+  // What the commands need of the editor: `takeSettings` brings the
+  // settings page's values into the document before the page is written.
+  struct Services {
+    AppConfig& config;
+    Dialogs& dialogs;
+    TextInputDialog& textInput;
+    DesktopServices& desktop;
+    const StageDocument& document;
+    std::function<void()> takeSettings;
+  };
+  // The two windows are owned by `window` and kept where the user left them.
+  FtpCommands(QWidget& window, Services services);
 
   void Bind(CommandTable& commands);
   void ShowUpload();
@@ -27,7 +44,7 @@ class FtpCommands : public QObject {
   FtpSettingsWindow& settingsWindow() { return *settingsWindow_; }
 
  private:
-  MainWindow& window_;
+  Services services_;
   FtpSettingsWindow* settingsWindow_ = nullptr; // children of the main window
   FtpWindow* ftpWindow_ = nullptr;
 };

@@ -4,7 +4,8 @@
 #include "app/shell/DesktopServices.h"
 #include "app/shell/core/OpenFailure.h"
 #include "app/window/CommandTable.h"
-#include "app/window/MainWindow.h"
+#include "app/window/DesktopOpening.h"
+#include "formats/Dialogs.h"
 #include "formats/PathText.h"
 
 #include <QAction>
@@ -12,8 +13,9 @@
 
 namespace zt {
 
-HelpCommands::HelpCommands(MainWindow& window)
-    : window_(window), manual_([&window](const std::string& text) { window.dialogs().Notify(text); }) {}
+HelpCommands::HelpCommands(const AppConfig& config, DesktopServices& desktop, Dialogs& dialogs)
+    : config_(config), desktop_(desktop), dialogs_(dialogs),
+      manual_([&dialogs](const std::string& text) { dialogs.Notify(text); }) {}
 
 void HelpCommands::Bind(CommandTable& commands) {
   commands.Bind(Command::OpenSupportPage, [this] { OpenSupportPage(); });
@@ -23,7 +25,7 @@ void HelpCommands::Bind(CommandTable& commands) {
 }
 
 void HelpCommands::BuildLinksMenu(QMenu& menu) {
-  links_ = ReadLinkFile(window_.config().programFolder() + kLinkFile);
+  links_ = ReadLinkFile(config_.programFolder() + kLinkFile);
   menu.clear();
   for (std::size_t k = 0; k < links_.size(); ++k) {
     QAction* item = menu.addAction(QString::fromStdString(links_[k].caption));
@@ -32,29 +34,29 @@ void HelpCommands::BuildLinksMenu(QMenu& menu) {
 }
 
 void HelpCommands::Open(const std::string& target) {
-  const QString folder = QString::fromStdString(window_.config().programFolder());
-  window_.OpenWithDesktop(DesktopTarget(QString::fromStdString(target), folder));
+  const QString folder = QString::fromStdString(config_.programFolder());
+  OpenOnDesktop(desktop_, dialogs_, DesktopTarget(QString::fromStdString(target), folder));
 }
 
 void HelpCommands::OpenManual(const char* page) {
-  const std::string path = window_.config().programFolder() + page;
+  const std::string path = config_.programFolder() + page;
   if (!FileExists(path)) {
-    window_.dialogs().Notify("ヘルプファイルが見つかりません: " + path);
+    dialogs_.Notify("ヘルプファイルが見つかりません: " + path);
     return;
   }
-  window_.desktop().Open(QUrl::fromLocalFile(QString::fromStdString(path)),
-                         [this, path](const std::string& reason) { ShowManualInOwnWindow(path, reason); });
+  desktop_.Open(QUrl::fromLocalFile(QString::fromStdString(path)),
+                [this, path](const std::string& reason) { ShowManualInOwnWindow(path, reason); });
 }
 
 void HelpCommands::ShowManualInOwnWindow(const std::string& path, const std::string& desktopReason) {
   try {
     manual_.Show(path);
   } catch (const std::exception& e) {
-    window_.dialogs().Notify(OpenFailureMessage(path, desktopReason + "\r\n" + e.what()));
+    dialogs_.Notify(OpenFailureMessage(path, desktopReason + "\r\n" + e.what()));
   }
 }
 
-void HelpCommands::OpenSupportPage() { Open(window_.config().Read(keys::kSupportUrl)); }
+void HelpCommands::OpenSupportPage() { Open(config_.Read(keys::kSupportUrl)); }
 
 void HelpCommands::OpenReadme() { Open(kReadmeFile); }
 

@@ -15,8 +15,10 @@ class QMenu;
 
 namespace zt {
 
+class AppConfig;
 class CommandTable;
-class MainWindow;
+class DesktopServices;
+class Dialogs;
 
 // Beside the executable, in the program folder.
 inline constexpr const char* kManualPage = "help/index.htm";
@@ -26,7 +28,7 @@ inline constexpr const char* kLinkFile = "link.txt";
 
 class HelpCommands {
  public:
-  explicit HelpCommands(MainWindow& window);
+  HelpCommands(const AppConfig& config, DesktopServices& desktop, Dialogs& dialogs);
 
   void Bind(CommandTable& commands);
   // Reads "link.txt" and lists its links in the menu; done once, at start-up.
@@ -51,7 +53,9 @@ class HelpCommands {
   void OpenManual(const char* page);
   void ShowManualInOwnWindow(const std::string& path, const std::string& desktopReason);
 
-  MainWindow& window_;
+  const AppConfig& config_;
+  DesktopServices& desktop_;
+  Dialogs& dialogs_;
   std::vector<Link> links_;
   ManualWindow manual_;
 };

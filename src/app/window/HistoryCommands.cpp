@@ -3,7 +3,6 @@
 #include "app/config/AppConfig.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandTable.h"
-#include "app/window/MainWindow.h"
 #include "editor/core/DocumentEditor.h"
 #include "editor/edit/HistoryPanel.h"
 #include "editor/edit/MapEditCommands.h"
@@ -11,6 +10,7 @@
 #include "editor/map/MapView.h"
 
 #include <QAction>
+#include <QMainWindow>
 
 namespace zt {
 namespace {
@@ -25,14 +25,16 @@ QString Caption(const char* command, const DocumentEdit* step) {
 
 } // namespace
 
-HistoryCommands::HistoryCommands(MainWindow& window) : QObject(&window), window_(window) {}
+HistoryCommands::HistoryCommands(QMainWindow& window, CommandTable& commands, const AppConfig& config,
+                                 DocumentEditor& editor, MapEditCommands& penUndo,
+                                 std::function<void()> refreshCommands)
+    : QObject(&window), window_(window), commands_(commands), config_(config), editor_(editor), penUndo_(penUndo),
+      refreshCommands_(std::move(refreshCommands)) {}
 
-DocumentEditor& HistoryCommands::editor() { return window_.editor(); }
-
-bool HistoryCommands::everyEdit() const { return window_.config().Read(keys::kUndoMode) == kEveryEdit; }
+bool HistoryCommands::everyEdit() const { return config_.Read(keys::kUndoMode) == kEveryEdit; }
 
 void HistoryCommands::Bind() {
-  CommandTable& c = window_.commands();
+  CommandTable& c = commands_;
   c.Bind(Command::Undo, [this] { Undo(); });
   c.Bind(Command::Redo, [this] { Redo(); });
   // Brings the history back after the user closed it.
@@ -44,28 +46,28 @@ void HistoryCommands::Bind() {
   // The table's hint and status text describe the four pen cells.
   penHint_ = c.action(Command::Undo)->toolTip();
   penStatus_ = c.action(Command::Undo)->statusTip();
-  panel_ = new HistoryPanel(editor(), &window_);
+  panel_ = new HistoryPanel(editor_, &window_);
   window_.addDockWidget(Qt::RightDockWidgetArea, panel_);
   connect(panel_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
     if (visible) panel_->Refresh();
   });
-  editor().onHistoryChanged = [this] { ShowState(); };
-  connect(&window_.mapEdit(), &MapEditCommands::undoAvailable, this, [this] { ShowState(); });
+  editor_.onHistoryChanged = [this] { ShowState(); };
+  connect(&penUndo_, &MapEditCommands::undoAvailable, this, [this] { ShowState(); });
   ModeChanged();
 }
 
 void HistoryCommands::Undo() {
-  if (everyEdit()) editor().Undo();
-  else window_.mapEdit().Undo();
+  if (everyEdit()) editor_.Undo();
+  else penUndo_.Undo();
 }
 
 void HistoryCommands::Redo() {
-  if (everyEdit()) editor().Redo();
+  if (everyEdit()) editor_.Redo();
 }
 
-bool HistoryCommands::canUndo() { return everyEdit() ? editor().history().CanUndo() : window_.mapEdit().canUndo(); }
+bool HistoryCommands::canUndo() { return everyEdit() ? editor_.history().CanUndo() : penUndo_.canUndo(); }
 
-bool HistoryCommands::canRedo() { return everyEdit() && editor().history().CanRedo(); }
+bool HistoryCommands::canRedo() { return everyEdit() && editor_.history().CanRedo(); }
 
 void HistoryCommands::ModeChanged() {
   panel_->setVisible(everyEdit());
@@ -73,11 +75,11 @@ void HistoryCommands::ModeChanged() {
 }
 
 void HistoryCommands::ShowState() {
-  CommandTable& c = window_.commands();
+  CommandTable& c = commands_;
   QAction& undo = *c.action(Command::Undo);
   QAction& redo = *c.action(Command::Redo);
   if (everyEdit()) {
-    const EditHistory& history = editor().history();
+    const EditHistory& history = editor_.history();
     undo.setText(Caption("元に戻す(&U)", history.NextUndo()));
     redo.setText(Caption("やり直し(&R)", history.NextRedo()));
     undo.setToolTip(QString::fromUtf8("元に戻す"));
@@ -88,7 +90,7 @@ void HistoryCommands::ShowState() {
     undo.setText(QString::fromUtf8("元に戻す(&U)"));
     redo.setText(QString::fromUtf8("やり直し(&R)"));
   }
-  window_.RefreshCommands();
+  refreshCommands_();
   if (!panel_->isHidden()) panel_->Refresh();
 }
 

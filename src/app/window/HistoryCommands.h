@@ -7,17 +7,26 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class QMainWindow;
+
 namespace zt {
 
+class AppConfig;
+class CommandTable;
 class DocumentEditor;
 class HistoryPanel;
-class MainWindow;
+class MapEditCommands;
 
 class HistoryCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit HistoryCommands(MainWindow& window);
+  // The history panel docks in `window`; `refreshCommands` is told when
+  // what undo and redo can do changed.
+  HistoryCommands(QMainWindow& window, CommandTable& commands, const AppConfig& config, DocumentEditor& editor,
+                  MapEditCommands& penUndo, std::function<void()> refreshCommands);
 
   // Binds the two commands and docks the history panel.
   void Bind();
@@ -33,9 +42,13 @@ class HistoryCommands : public QObject {
 
  private:
   void ShowState();
-  DocumentEditor& editor();
 
-  MainWindow& window_;
+  QMainWindow& window_;
+  CommandTable& commands_;
+  const AppConfig& config_;
+  DocumentEditor& editor_;
+  MapEditCommands& penUndo_; // the four pen cells of the first undo mode
+  std::function<void()> refreshCommands_;
   HistoryPanel* panel_ = nullptr;
   QString penHint_, penStatus_;
 };

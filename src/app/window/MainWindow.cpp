@@ -21,6 +21,7 @@
 #include "app/window/Autosave.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandTable.h"
+#include "app/window/DesktopOpening.h"
 #include "app/window/DocumentSetup.h"
 #include "app/window/DrawingToolBindings.h"
 #include "app/window/FileCommands.h"
@@ -115,7 +116,7 @@ MainWindow::MainWindow(AppConfig& config, WindowServices services, QWidget* pare
     }
     if (services.desktop) desktop_ = services.desktop;
     else desktop_ = (ownDesktop_ = std::make_unique<QtDesktopServices>()).get();
-    helpCommands_ = std::make_unique<HelpCommands>(*this);
+    helpCommands_ = std::make_unique<HelpCommands>(config_, *desktop_, *dialogs_);
     FormCreate(splash);
     splash.hide();
     CreateWindows();
@@ -205,7 +206,9 @@ void MainWindow::CreateWindows() {
   (new PlayCommands(*this))->Bind();
   netCommands_ = new NetCommands(*this); // with the URL and version windows
   netCommands_->Bind();
-  (new FtpCommands(*this))->Bind(*commands_); // with the FTP settings window and the FTP window
+  // With the FTP settings window and the FTP window.
+  (new FtpCommands(*this, {config_, *dialogs_, *textInput_, *desktop_, doc_, [this] { TakeSettings(); }}))
+      ->Bind(*commands_);
 }
 
 void MainWindow::BuildPages() {
@@ -323,7 +326,7 @@ void MainWindow::BindEditCommands() {
   c.Bind(Command::ShowClipboardByKey, [&edit] { edit.ToggleClipboardView(); });
   BindTileTools(c, *new TileToolCommands(*mapPage_, edit, this), [this](const QString& text) { SetStatusText(text); });
   BindZoomCommands(c, *mapPage_, [this](const QString& text) { SetStatusText(text); });
-  historyCommands_ = new HistoryCommands(*this);
+  historyCommands_ = new HistoryCommands(*this, c, config_, editor_, edit, [this] { RefreshCommands(); });
   historyCommands_->Bind();
   autosave_ = new Autosave(*this);
   autosave_->Start();
@@ -419,11 +422,7 @@ void MainWindow::RecolourPattern() {
 
 void MainWindow::AddRecentFile(const std::string& path) { recentFiles_->Add(path); }
 
-void MainWindow::OpenWithDesktop(const QUrl& target) {
-  desktop_->Open(target, [this, text = TargetText(target)](const std::string& reason) {
-    dialogs_->Notify(OpenFailureMessage(text, reason));
-  });
-}
+void MainWindow::OpenWithDesktop(const QUrl& target) { OpenOnDesktop(*desktop_, *dialogs_, target); }
 
 void MainWindow::RunCommand(const std::function<void()>& command) {
   try {
