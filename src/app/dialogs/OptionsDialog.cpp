@@ -74,13 +74,13 @@ OptionsDialog::OptionsDialog(AppConfig& config, Services services, QWidget* pare
   connect(basic_->associateButton, &QPushButton::clicked, this, &OptionsDialog::AssociateProjectFiles);
   connect(basic_->shortcutButton, &QPushButton::clicked, this, &OptionsDialog::MakeDesktopShortcut);
 
-  FormCreate();
+  BuildControls();
   setFixedSize(sizeHint());
 }
 
 OptionsDialog::~OptionsDialog() = default;
 
-void OptionsDialog::FormCreate() {
+void OptionsDialog::BuildControls() {
   basic_->Load(config_);
   map_->Load(config_);
   html_->Load(config_);

@@ -59,7 +59,7 @@ class OptionsDialog : public QDialog {
   void SettingsApplied(bool chipSizeChanged);
 
  private:
-  void FormCreate();
+  void BuildControls();
   void StoreAll();
 
   AppConfig& config_;

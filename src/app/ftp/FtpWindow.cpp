@@ -38,7 +38,7 @@ FtpWindow::FtpWindow(FtpWindowServices services, QWidget* parent)
   setWindowTitle(QString::fromUtf8("FTP"));
   BuildControls();
   BindClientEvents();
-  // FormCreate: the client opens with the window, with its two time-outs.
+  // The client opens with the window, with its two time-outs.
   client_.Open();
   client_.SetTimeout(FtpTimeout::Connect, 5000);
   client_.SetTimeout(FtpTimeout::Receive, 10000);

@@ -117,7 +117,7 @@ MainWindow::MainWindow(AppConfig& config, WindowServices services, QWidget* pare
     if (services.desktop) desktop_ = services.desktop;
     else desktop_ = (ownDesktop_ = std::make_unique<QtDesktopServices>()).get();
     helpCommands_ = std::make_unique<HelpCommands>(config_, *desktop_, *dialogs_);
-    FormCreate(splash);
+    BuildWindow(splash);
     splash.hide();
     CreateWindows();
   } catch (const std::exception& e) {
@@ -132,7 +132,7 @@ MainWindow::~MainWindow() {
   accessories_ = nullptr;
 }
 
-void MainWindow::FormCreate(SplashWindow& splash) {
+void MainWindow::BuildWindow(SplashWindow& splash) {
   const auto gauge = [&splash](int position) { splash.SetGauge(position); };
   EnterFolder(config_.programFolder());
   setWindowIcon(QIcon::fromTheme("applications-games"));
@@ -196,7 +196,11 @@ void MainWindow::CreateWindows() {
   accessories_->CreateConsole();
   password_ = new PasswordDialog(this);
   textInput_ = new TextInputDialog(this);
-  quickSave_ = std::make_unique<QuickSaveCommands>(*this);
+  quickSave_ = std::make_unique<QuickSaveCommands>(
+      *this, QuickSaveCommands::Services{config_, *dialogs_, *textInput_, doc_, *fileCommands_,
+                                         [this] { return MakeFileContext(); },
+                                         [this](const std::function<void()>& command) { RunCommand(command); },
+                                         [this](const QString& text) { SetStatusText(text); }});
   quickSave_->Bind(*commands_);
   accessories_->CreateWorldMapEditor();
   accessories_->CreateOverview();
@@ -204,8 +208,11 @@ void MainWindow::CreateWindows() {
   accessories_->BindCommands();
   (new TestPlayCommands(*this))->Bind(); // a child of the window, which owns it
   (new PlayCommands(*this))->Bind();
-  netCommands_ = new NetCommands(*this); // with the URL and version windows
-  netCommands_->Bind();
+  netCommands_ = new NetCommands( // with the URL and version windows
+      *this, {config_, *dialogs_, *desktop_, doc_, *fileCommands_, [this] { return MakeFileContext(); },
+              [this](const std::function<void()>& command) { RunCommand(command); },
+              [this] { return currentPage() == kMapPage; }});
+  netCommands_->Bind(*commands_);
   // With the FTP settings window and the FTP window.
   (new FtpCommands(*this, {config_, *dialogs_, *textInput_, *desktop_, doc_, [this] { TakeSettings(); }}))
       ->Bind(*commands_);
@@ -475,7 +482,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this, path] { RunCommand([this, path] { fileCommands_->OpenByExtension(path); }); });
 }
 
-void MainWindow::FormClose() {
+void MainWindow::StoreStateAtClosing() {
   // What closing must do even when the configuration file cannot be
   // written: the script stops and the working file and the recovery copy go
   // (the user has already chosen what happens to the work).
@@ -497,7 +504,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  RunCommand([this] { FormClose(); });
+  RunCommand([this] { StoreStateAtClosing(); });
   event->accept();
   emit closed();
 }

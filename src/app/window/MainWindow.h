@@ -144,7 +144,7 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FormCreate(SplashWindow& splash);
+  void BuildWindow(SplashWindow& splash);
   void CreateWindows();
   void BuildPages();
   void BuildDocks();
@@ -156,7 +156,7 @@ class MainWindow : public QMainWindow {
   void SetToolbarsMovable(bool movable);
   void ApplyStayOnTop();
   void ApplyViewOptions(bool chipSizeChanged);
-  void FormClose();
+  void StoreStateAtClosing();
   std::optional<std::string> AskPassword();
   // A new stage type, converted, undone or redone, in the stage commands.
   void ShowStageTypeChange(const DocumentEdit& edit);

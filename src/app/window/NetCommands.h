@@ -4,15 +4,24 @@
 // one HTTP client of the editor lives here; the page reader fetches missing
 // pictures through it during an import.
 
+#include "formats/FileContext.h"
 #include "net/HttpClient.h"
 
 #include <QObject>
 
+#include <functional>
 #include <string>
+
+class QWidget;
 
 namespace zt {
 
-class MainWindow;
+class AppConfig;
+class CommandTable;
+class DesktopServices;
+class Dialogs;
+class FileCommands;
+class StageDocument;
 class UrlWindow;
 class VersionWindow;
 
@@ -20,12 +29,22 @@ class NetCommands : public QObject {
   Q_OBJECT
 
  public:
-  // Makes the URL window and the version window.
-  explicit NetCommands(MainWindow& window);
+  struct Services {
+    AppConfig& config;
+    Dialogs& dialogs;
+    DesktopServices& desktop;
+    StageDocument& document;
+    FileCommands& files; // asks to save before an import
+    std::function<FileContext()> fileContext;
+    std::function<void(const std::function<void()>&)> run; // runs the windows' actions, showing their errors
+    std::function<bool()> mapPageShown;
+  };
+  // Makes the URL window and the version window, owned by `window`.
+  NetCommands(QWidget& window, Services services);
 
-  void Bind();
+  void Bind(CommandTable& commands);
 
-  void GetFromNetExecute();
+  void LoadFromNet();
   // The URL window's "&OK": the typed address is read as an untitled page.
   void ImportPageFromUrl(const std::string& url);
   // The version check; the version window opens only after a fetch that
@@ -42,7 +61,7 @@ class NetCommands : public QObject {
   VersionWindow& versionWindow() { return *versionWindow_; }
 
  private:
-  MainWindow& window_;
+  Services services_;
   HttpClient http_;
   UrlWindow* urlWindow_;
   VersionWindow* versionWindow_;

@@ -8,43 +8,44 @@
 #include "app/shell/core/QuickSaveFolder.h"
 #include "app/window/CommandTable.h"
 #include "app/window/FileCommands.h"
-#include "app/window/MainWindow.h"
+#include "formats/Dialogs.h"
 #include "formats/PathText.h"
 #include "formats/ProjectFile.h"
 #include "formats/TextFile.h"
 
 namespace zt {
 
-QuickSaveCommands::QuickSaveCommands(MainWindow& window) : window_(window), browser_(new ProjectBrowser(&window)) {
-  KeepOwnedWindowPlace(*browser_, window, window.config(), "ProjectBrowser", OwnedPlace::Middle);
+QuickSaveCommands::QuickSaveCommands(QWidget& window, Services services)
+    : services_(std::move(services)), browser_(new ProjectBrowser(&window)) {
+  KeepOwnedWindowPlace(*browser_, window, services_.config, "ProjectBrowser", OwnedPlace::Middle);
   QObject::connect(browser_, &ProjectBrowser::entryClicked, browser_,
-                   [this] { window_.RunCommand([this] { ShowChosenKind(); }); });
+                   [this] { services_.run([this] { ShowChosenKind(); }); });
   QObject::connect(browser_, &ProjectBrowser::openRequested, browser_,
-                   [this] { window_.RunCommand([this] { OpenChosen(); }); });
+                   [this] { services_.run([this] { OpenChosen(); }); });
 }
 
 void QuickSaveCommands::Bind(CommandTable& commands) {
-  commands.Bind(Command::QuickSave, [this] { window_.RunCommand([this] { ESaveExecute(); }); });
-  commands.Bind(Command::OpenQuickSave, [this] { window_.RunCommand([this] { EOpenExecute(); }); });
+  commands.Bind(Command::QuickSave, [this] { QuickSave(); });
+  commands.Bind(Command::OpenQuickSave, [this] { ShowQuickSaves(); });
 }
 
-std::string QuickSaveCommands::Folder() const { return QuickSaveFolder(window_.config().Read(keys::kDataDir)); }
+std::string QuickSaveCommands::Folder() const { return QuickSaveFolder(services_.config.Read(keys::kDataDir)); }
 
-void QuickSaveCommands::ESaveExecute() {
-  const auto name = window_.textInput().Ask(QString::fromUtf8("保存する名前（任意）を入力してください。"));
+void QuickSaveCommands::QuickSave() {
+  const auto name = services_.textInput.Ask(QString::fromUtf8("保存する名前（任意）を入力してください。"));
   if (!name) return;
   const std::string path = PrepareQuickSavePath(Folder(), name->toStdString());
   if (FileExists(path)) {
     const Answer answer =
-        window_.dialogs().Ask({"確認", "上書きします。よろしいですか？\n\n- " + path, Buttons::YesNo, Icon::None});
+        services_.dialogs.Ask({"確認", "上書きします。よろしいですか？\n\n- " + path, Buttons::YesNo, Icon::None});
     if (answer != Answer::Yes) return;
   }
-  FileContext context = window_.MakeFileContext();
-  if (!WriteProject(window_.document(), path, {}, context)) return;
-  window_.SetStatusText(QString::fromStdString("保存しました - " + path));
+  FileContext context = services_.fileContext();
+  if (!WriteProject(services_.document, path, {}, context)) return;
+  services_.status(QString::fromStdString("保存しました - " + path));
 }
 
-void QuickSaveCommands::EOpenExecute() {
+void QuickSaveCommands::ShowQuickSaves() {
   browser_->Fill(ListQuickSaves(Folder()));
   browser_->show();
   browser_->raise();
@@ -63,7 +64,7 @@ void QuickSaveCommands::OpenChosen() {
   // Unsaved changes are given up without a question. A read that fails with
   // an error leaves the browser open (the error ends this command here); a
   // read that stopped, at a wrong password say, hides it.
-  window_.fileCommands().OpenByExtension(Folder() + entry->fileName);
+  services_.files.OpenByExtension(Folder() + entry->fileName);
   browser_->hide();
 }
 

@@ -4,25 +4,46 @@
 // quick-save folder under a short name, without a file dialog, and is
 // opened again from a list.
 
+#include "formats/FileContext.h"
+
+#include <QString>
+
+#include <functional>
 #include <string>
+
+class QWidget;
 
 namespace zt {
 
+class AppConfig;
 class CommandTable;
-class MainWindow;
+class Dialogs;
+class FileCommands;
 class ProjectBrowser;
+class StageDocument;
+class TextInputDialog;
 
 class QuickSaveCommands {
  public:
-  // Makes the browser, which lives as long as the window.
-  explicit QuickSaveCommands(MainWindow& window);
+  struct Services {
+    AppConfig& config;
+    Dialogs& dialogs;
+    TextInputDialog& textInput;
+    StageDocument& document;
+    FileCommands& files; // opens a chosen quick save
+    std::function<FileContext()> fileContext;
+    std::function<void(const std::function<void()>&)> run; // runs the browser's actions, showing their errors
+    std::function<void(const QString&)> status;
+  };
+  // Makes the browser, which lives as long as `window`.
+  QuickSaveCommands(QWidget& window, Services services);
 
   void Bind(CommandTable& commands);
 
   // Saves without changing the document's name or its modified state.
-  void ESaveExecute();
+  void QuickSave();
   // Fills the browser and shows it without blocking the main window.
-  void EOpenExecute();
+  void ShowQuickSaves();
 
   ProjectBrowser& browser() { return *browser_; }
 
@@ -31,7 +52,7 @@ class QuickSaveCommands {
   void ShowChosenKind();
   void OpenChosen();
 
-  MainWindow& window_;
+  Services services_;
   ProjectBrowser* browser_;
 };
 

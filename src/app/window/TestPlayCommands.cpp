@@ -36,14 +36,14 @@ void TestPlayCommands::Bind() {
   const auto bind = [this, &commands](Command command, std::function<void()> handler) {
     commands.Bind(command, [this, handler = std::move(handler)] { window_.RunCommand(handler); });
   };
-  bind(Command::TestPlay, [this] { testPlay_.TestPlayExecute(); });
+  bind(Command::TestPlay, [this] { testPlay_.Start(); });
   bind(Command::EndTestPlay, [this] { testPlay_.End(); });
   bind(Command::ImageConverter, [this] { OpenImageConverter(); });
   // Its shortcuts work from every window of the editor, the script console
   // included, where Ctrl+Space then types a blank.
   commands.action(Command::TestPlay)->setShortcutContext(Qt::ApplicationShortcut);
   window_.mapEdit().SetTestPlayFromCell(
-      [this](CellPos cell) { window_.RunCommand([this, cell] { testPlay_.ExecuteFrom(cell.x, cell.y); }); });
+      [this](CellPos cell) { window_.RunCommand([this, cell] { testPlay_.StartFrom(cell.x, cell.y); }); });
 }
 
 void TestPlayCommands::OpenImageConverter() {

@@ -59,7 +59,7 @@ class TestPlayTest : public ::testing::Test {
 
 TEST_F(TestPlayTest, NothingWithoutADocument) {
   host.loaded = false;
-  play.TestPlayExecute();
+  play.Start();
   EXPECT_TRUE(host.files.empty());
   EXPECT_TRUE(browser.calls.empty());
   EXPECT_TRUE(host.log.empty());
@@ -68,7 +68,7 @@ TEST_F(TestPlayTest, NothingWithoutADocument) {
 
 TEST_F(TestPlayTest, FocusedConsoleGetsABlankAndNothingIsWritten) {
   host.consoleFocus = true;
-  play.TestPlayExecute();
+  play.Start();
   EXPECT_EQ(host.blanksTyped, 1);
   EXPECT_TRUE(host.files.empty());
   EXPECT_TRUE(browser.calls.empty());
@@ -76,14 +76,14 @@ TEST_F(TestPlayTest, FocusedConsoleGetsABlankAndNothingIsWritten) {
 }
 
 TEST_F(TestPlayTest, DrivenWindowOpensOnceThenIsReNavigatedWhateverTheMode) {
-  play.TestPlayExecute();
+  play.Start();
   EXPECT_TRUE(play.browserWindowOpen());
   EXPECT_EQ(host.files.at(page), "-");
   // The user switches to the desktop browser while the window is open.
   host.settings.mode = kDesktopBrowserMode;
-  play.TestPlayExecute();
+  play.Start();
   host.settings.mode = kNamedProgramMode;
-  play.TestPlayExecute();
+  play.Start();
   EXPECT_EQ(browser.calls, (std::vector<std::string>{"open " + page, "navigate " + page, "navigate " + page}));
   EXPECT_TRUE(host.opened.empty());
   EXPECT_TRUE(host.started.empty());
@@ -93,7 +93,7 @@ TEST_F(TestPlayTest, DrivenWindowOpensOnceThenIsReNavigatedWhateverTheMode) {
   browser.Close(play);
   EXPECT_FALSE(play.browserWindowOpen());
   host.settings.mode = kDesktopBrowserMode;
-  play.TestPlayExecute();
+  play.Start();
   EXPECT_EQ(host.opened, std::vector<std::string>{page});
   EXPECT_EQ(browser.calls.size(), 3u);
   EXPECT_FALSE(play.browserWindowOpen());
@@ -122,8 +122,8 @@ TEST_F(TestPlayTest, OutsideBrowsersAreStartedAndNotFollowed) {
     h.settings.mode = c.mode;
     ScriptedBrowser b;
     TestPlay p(h, b);
-    p.TestPlayExecute();
-    p.TestPlayExecute();
+    p.Start();
+    p.Start();
     EXPECT_EQ(h.opened, Twice(c.opened));
     EXPECT_EQ(h.started, Twice(c.started));
     EXPECT_TRUE(b.calls.empty());
@@ -152,7 +152,7 @@ TEST_F(TestPlayTest, AnOutsideBrowserThatDoesNotStartIsReported) {
     h.startsPrograms = false;
     ScriptedBrowser b;
     TestPlay p(h, b);
-    p.TestPlayExecute();
+    p.Start();
     ASSERT_EQ(h.notices.size(), 1u);
     EXPECT_NE(h.notices[0].find(c.named), std::string::npos) << h.notices[0];
     EXPECT_EQ(h.statuses, h.notices);
@@ -162,7 +162,7 @@ TEST_F(TestPlayTest, AnOutsideBrowserThatDoesNotStartIsReported) {
 
 TEST_F(TestPlayTest, AFailedWriteStartsAndLogsNothing) {
   host.writeFails = true;
-  EXPECT_THROW(play.TestPlayExecute(), FileError);
+  EXPECT_THROW(play.Start(), FileError);
   EXPECT_TRUE(browser.calls.empty());
   EXPECT_TRUE(host.log.empty());
   EXPECT_FALSE(play.browserWindowOpen());
@@ -170,28 +170,28 @@ TEST_F(TestPlayTest, AFailedWriteStartsAndLogsNothing) {
 
 TEST_F(TestPlayTest, ARefusedWindowLeavesTheFlagAsItWas) {
   browser.refuseWith = "no browser";
-  EXPECT_THROW(play.TestPlayExecute(), std::runtime_error);
+  EXPECT_THROW(play.Start(), std::runtime_error);
   EXPECT_FALSE(play.browserWindowOpen());
   EXPECT_TRUE(host.log.empty());
   browser.refuseWith.clear();
-  play.TestPlayExecute();
+  play.Start();
   EXPECT_TRUE(play.browserWindowOpen());
 }
 
 TEST_F(TestPlayTest, StartOverrideHoldsForOneTestPlayOnly) {
-  play.ExecuteFrom(42, 17);
+  play.StartFrom(42, 17);
   EXPECT_EQ(host.files.at(page), "42,17");
   EXPECT_FALSE(play.startOverride().active);
-  play.TestPlayExecute();
+  play.Start();
   EXPECT_EQ(host.files.at(page), "-");
 
   host.writeFails = true;
-  EXPECT_THROW(play.ExecuteFrom(3, 4), FileError);
+  EXPECT_THROW(play.StartFrom(3, 4), FileError);
   EXPECT_FALSE(play.startOverride().active);
 }
 
 TEST_F(TestPlayTest, WindowEventsReachTheEditor) {
-  play.TestPlayExecute();
+  play.Start();
   play.StatusTextChanged("file:///home/u/html/test%20play.htm");
   play.ProgressChanged(1, 4);
   play.ProgressChanged(0, 0); // no share: the status line keeps its text
@@ -208,7 +208,7 @@ TEST_F(TestPlayTest, WindowEventsReachTheEditor) {
 
 TEST_F(TestPlayTest, EndingTestPlayOnlyClosesTheDrivenWindow) {
   play.End(); // no window: nothing to close
-  play.TestPlayExecute();
+  play.Start();
   play.End();
   EXPECT_EQ(browser.calls.back(), "quit");
   EXPECT_TRUE(host.notices.empty());
@@ -223,7 +223,7 @@ TEST_F(TestPlayTest, EndingTestPlayOnlyClosesTheDrivenWindow) {
 }
 
 TEST_F(TestPlayTest, ABrowserThatFailedIsReportedAndTheEditorComesBack) {
-  play.TestPlayExecute();
+  play.Start();
   play.BrowserFailed("ブラウザ chromium がページを表示する前に終了しました。");
   browser.Close(play);
   EXPECT_EQ(host.notices, std::vector<std::string>{"ブラウザ chromium がページを表示する前に終了しました。"});

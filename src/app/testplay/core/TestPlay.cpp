@@ -4,7 +4,7 @@
 
 namespace zt {
 
-void TestPlay::TestPlayExecute() {
+void TestPlay::Start() {
   if (!host_.DocumentLoaded()) return;
   // Ctrl+Space typed in the console is a blank there, not a test play.
   if (host_.ConsoleHasFocus()) {
@@ -45,10 +45,10 @@ void TestPlay::ReportNotStarted(const std::string& what) {
   host_.Notify(message);
 }
 
-void TestPlay::ExecuteFrom(int x, int y) {
+void TestPlay::StartFrom(int x, int y) {
   start_ = {true, x, y};
   try {
-    TestPlayExecute();
+    Start();
   } catch (...) {
     start_ = {};
     throw;

@@ -29,10 +29,10 @@ class TestPlay : public BrowserEvents {
 
   // "テストプレイ(&T)". Throws what writing the page or opening the window
   // throws; nothing is started or logged then.
-  void TestPlayExecute();
+  void Start();
   // Test play with the player starting at (x, y) of the current stage; the
   // start is forgotten afterwards, also when the test play failed.
-  void ExecuteFrom(int x, int y);
+  void StartFrom(int x, int y);
   // "テストプレイ終了(&E)".
   void End();
 
