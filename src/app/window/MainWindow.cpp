@@ -206,7 +206,12 @@ void MainWindow::CreateWindows() {
   accessories_->CreateOverview();
   BindEditCommands();
   accessories_->BindCommands();
-  (new TestPlayCommands(*this))->Bind(); // a child of the window, which owns it
+  auto* testPlay = new TestPlayCommands( // a child of the window, which owns it
+      *this, {config_, *dialogs_, *desktop_, doc_, accessories_->console(), [this] { TakeSettings(); },
+              [this](const std::function<void()>& command) { RunCommand(command); },
+              [this](const QString& text) { SetStatusText(text); }});
+  testPlay->Bind(*commands_, *mapEdit_);
+  connect(this, &MainWindow::closed, testPlay, &TestPlayCommands::Shutdown);
   (new PlayCommands(*this))->Bind();
   netCommands_ = new NetCommands( // with the URL and version windows
       *this, {config_, *dialogs_, *desktop_, doc_, *fileCommands_, [this] { return MakeFileContext(); },

@@ -13,21 +13,45 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
+class QMainWindow;
 class QWidget;
 
 namespace zt {
 
-class MainWindow;
+class AppConfig;
+class CommandTable;
+class DesktopServices;
+class Dialogs;
+class MapEditCommands;
+class StageDocument;
+namespace console {
+class ScriptConsole;
+}
 
 class TestPlayCommands : public QObject, public TestPlayHost {
   Q_OBJECT
 
  public:
-  explicit TestPlayCommands(MainWindow& window);
+  struct Services {
+    const AppConfig& config;
+    Dialogs& dialogs;
+    DesktopServices& desktop;
+    const StageDocument& document;
+    console::ScriptConsole& console; // where Ctrl+Space types a blank
+    std::function<void()> takeSettings;
+    std::function<void(const std::function<void()>&)> run;
+    std::function<void(const QString&)> status;
+  };
+  // A child of `window`, activated again when test play gives the desktop back.
+  TestPlayCommands(QMainWindow& window, Services services);
   ~TestPlayCommands() override;
 
-  // Binds the commands; call once the map menu and the console exist.
-  void Bind();
+  // Binds the commands and the map menu's test play from a cell; closing
+  // the window (`closed`) shuts the test-play browser down.
+  void Bind(CommandTable& commands, MapEditCommands& mapMenu);
+  void Shutdown() { chromium_.Shutdown(); }
 
   TestPlay& testPlay() { return testPlay_; }
   ChromiumWindow& chromium() { return chromium_; }
@@ -53,7 +77,8 @@ class TestPlayCommands : public QObject, public TestPlayHost {
   void RestoreAll() override;
 
  private:
-  MainWindow& window_;
+  QMainWindow& window_;
+  Services services_;
   TestPlay testPlay_;
   ChromiumWindow chromium_;
   QList<QPointer<QWidget>> minimised_; // the windows test play minimised
