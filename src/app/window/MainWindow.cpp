@@ -212,7 +212,10 @@ void MainWindow::CreateWindows() {
               [this](const QString& text) { SetStatusText(text); }});
   testPlay->Bind(*commands_, *mapEdit_);
   connect(this, &MainWindow::closed, testPlay, &TestPlayCommands::Shutdown);
-  (new PlayCommands(*this))->Bind();
+  (new PlayCommands(*this, {editor_, mapPage_->view(), pattern_, *dialogs_, *files_, [this] { TakeSettings(); },
+                            [this](const std::function<void()>& command) { RunCommand(command); },
+                            [this](const QString& text) { SetStatusText(text); }}))
+      ->Bind(*commands_, *mapEdit_);
   netCommands_ = new NetCommands( // with the URL and version windows
       *this, {config_, *dialogs_, *desktop_, doc_, *fileCommands_, [this] { return MakeFileContext(); },
               [this](const std::function<void()>& command) { RunCommand(command); },

@@ -2,17 +2,19 @@
 
 #include "app/window/CommandTable.h"
 #include "app/window/FilePicker.h"
-#include "app/window/MainWindow.h"
 #include "document/Cp932Codec.h"
+#include "editor/core/DocumentEditor.h"
 #include "editor/edit/MapEditCommands.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
+#include "editor/pattern/PatternImage.h"
 #include "formats/Dialogs.h"
 #include "play/core/InputLog.h"
 #include "play/page/DocumentPage.h"
 #include "play/view/PlaySession.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolButton>
@@ -39,7 +41,8 @@ std::string VerdictLine(const play::StageVerdict& verdict, int gameSpeed) {
 
 } // namespace
 
-PlayCommands::PlayCommands(MainWindow& window) : QObject(&window), window_(window) {
+PlayCommands::PlayCommands(QMainWindow& window, Services services)
+    : QObject(&window), window_(window), services_(std::move(services)) {
   setObjectName("PlayCommands");
   progress_ = new QProgressBar(&window);
   progress_->setObjectName("checkProgress");
@@ -56,43 +59,39 @@ PlayCommands::PlayCommands(MainWindow& window) : QObject(&window), window_(windo
   connect(&checker_, &play::StageCheckRunner::progressed, this, &PlayCommands::ShowProgress);
   connect(&checker_, &play::StageCheckRunner::finished, this, &PlayCommands::CheckEnded);
   // An edit makes the running check's answer stale.
-  window.editor().AddListener([this](const DocumentEdit&) { checker_.Cancel(); });
+  services_.editor.AddListener([this](const DocumentEdit&) { checker_.Cancel(); });
 }
 
-void PlayCommands::Bind() {
-  CommandTable& commands = window_.commands();
-  commands.Bind(Command::Play, [this] { window_.RunCommand([this] { Play(std::nullopt); }); });
-  commands.Bind(Command::CheckStage, [this] { window_.RunCommand([this] { CheckStage(); }); });
-  commands.Bind(Command::ShowPlayPath, [this] {
-    window_.mapPage().view().ShowPlayOverlay(window_.commands().action(Command::ShowPlayPath)->isChecked());
-  });
-  commands.action(Command::ShowPlayPath)->setChecked(true);
-  window_.mapEdit().SetPlayFromCell([this](CellPos cell) {
-    window_.RunCommand([this, cell] { Play(play::Cell{cell.x, cell.y}); });
-  });
+void PlayCommands::Bind(CommandTable& commands, MapEditCommands& mapMenu) {
+  commands.Bind(Command::Play, [this] { Play(std::nullopt); });
+  commands.Bind(Command::CheckStage, [this] { CheckStage(); });
+  QAction& showPath = *commands.action(Command::ShowPlayPath);
+  commands.Bind(Command::ShowPlayPath, [this, &showPath] { services_.view.ShowPlayOverlay(showPath.isChecked()); });
+  showPath.setChecked(true);
+  mapMenu.SetPlayFromCell([this](CellPos cell) { services_.run([this, cell] { Play(play::Cell{cell.x, cell.y}); }); });
 }
 
 play::PageValues PlayCommands::PageOfDocument() {
-  window_.TakeSettings(); // the settings page's values as they stand
-  return play::PageValuesOf(window_.document());
+  services_.takeSettings(); // the settings page's values as they stand
+  return play::PageValuesOf(services_.editor.document());
 }
 
 void PlayCommands::Play(std::optional<play::Cell> from) {
-  const StageDocument& doc = window_.document();
+  const StageDocument& doc = services_.editor.document();
   if (!doc.loaded) return;
   if (playWindow_) playWindow_->close();
   playStage_ = doc.currentStage;
-  const PatternImage& pattern = window_.pattern();
+  const PatternImage& pattern = services_.pattern;
   play::PlayWindow::Files files;
   files.pickLog = [this] {
-    const auto choice = window_.files().OpenFile({"*.log", "入力ログ (*.log)|*.log|すべてのファイル (*.*)|*"});
+    const auto choice = services_.files.OpenFile({"*.log", "入力ログ (*.log)|*.log|すべてのファイル (*.*)|*"});
     return choice ? choice->path : std::string();
   };
   files.pickSave = [this] {
-    const auto choice = window_.files().SaveFile({"play.log", "入力ログ (*.log)|*.log"});
+    const auto choice = services_.files.SaveFile({"play.log", "入力ログ (*.log)|*.log"});
     return choice ? choice->path : std::string();
   };
-  files.tell = [this](const std::string& message) { window_.dialogs().Notify(message); };
+  files.tell = [this](const std::string& message) { services_.dialogs.Notify(message); };
   playWindow_ = new play::PlayWindow(PageOfDocument(), playStage_ + 1, from, pattern.raw(), pattern.transparentColour(),
                                      std::move(files), &window_);
   playWindow_->setAttribute(Qt::WA_DeleteOnClose);
@@ -108,12 +107,12 @@ void PlayCommands::PlayEnded() {
   PlayOverlay overlay;
   overlay.stage = playStage_;
   for (const auto& [x, y] : playWindow_->view().session().path()) overlay.path.push_back({x, y});
-  window_.mapPage().view().SetPlayOverlay(std::move(overlay));
+  services_.view.SetPlayOverlay(std::move(overlay));
   window_.activateWindow();
 }
 
 void PlayCommands::CheckStage() {
-  const StageDocument& doc = window_.document();
+  const StageDocument& doc = services_.editor.document();
   if (!doc.loaded) return;
   if (checker_.running()) {
     checker_.Cancel();
@@ -125,8 +124,7 @@ void PlayCommands::CheckStage() {
   progress_->setValue(0);
   progress_->show();
   cancel_->show();
-  window_.SetStatusText(
-      QString::fromStdString("ステージ " + std::to_string(checkStage_ + 1) + " をチェックしています..."));
+  services_.status(QString::fromStdString("ステージ " + std::to_string(checkStage_ + 1) + " をチェックしています..."));
 }
 
 void PlayCommands::ShowProgress(qint64 elapsed, qint64 budget) {
@@ -140,7 +138,7 @@ void PlayCommands::CheckEnded() {
   const play::PageValues page = PageOfDocument();
   const int gameSpeed = page.Int("game_speed", 70);
   const std::string line = VerdictLine(verdict, gameSpeed);
-  window_.SetStatusText(QString::fromStdString(line));
+  services_.status(QString::fromStdString(line));
   PlayOverlay overlay;
   overlay.stage = checkStage_;
   for (const play::Cell& cell : verdict.reachable) overlay.reachable.push_back({cell.x, cell.y});
@@ -150,12 +148,12 @@ void PlayCommands::CheckEnded() {
     for (const play::Keys keys : play::ParseInputLog(verdict.route).log.Expand()) route.Step(keys);
     for (const auto& [x, y] : route.path()) overlay.path.push_back({x, y});
   }
-  window_.mapPage().view().SetPlayOverlay(std::move(overlay));
+  services_.view.SetPlayOverlay(std::move(overlay));
   if (verdict.verdict != play::Verdict::Clearable) {
-    window_.dialogs().Notify(line);
+    services_.dialogs.Notify(line);
     return;
   }
-  if (window_.dialogs().Ask(
+  if (services_.dialogs.Ask(
           {"確認", line + "\nルートをプレイウィンドウで見ますか？", Buttons::YesNo, Icon::Question}) != Answer::Yes)
     return;
   Play(std::nullopt);

@@ -12,26 +12,46 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
+#include <functional>
 #include <optional>
 
-class QLabel;
+class QMainWindow;
 class QProgressBar;
 class QToolButton;
 
 namespace zt {
 
-class MainWindow;
+class CommandTable;
+class Dialogs;
+class DocumentEditor;
+class FilePicker;
+class MapEditCommands;
+class MapView;
+class PatternImage;
 struct CellPos;
 
 class PlayCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit PlayCommands(MainWindow& window);
+  struct Services {
+    DocumentEditor& editor; // the document, and its edits, which make a running check stale
+    MapView& view;          // where the paths show
+    const PatternImage& pattern;
+    Dialogs& dialogs;
+    FilePicker& files;
+    std::function<void()> takeSettings;
+    std::function<void(const std::function<void()>&)> run;
+    std::function<void(const QString&)> status;
+  };
+  // The play window is owned by `window`; the check's progress shows in its
+  // status bar.
+  PlayCommands(QMainWindow& window, Services services);
 
-  // Binds the commands; call once the map menu exists.
-  void Bind();
+  // Binds the commands and the map menu's play from a cell.
+  void Bind(CommandTable& commands, MapEditCommands& mapMenu);
 
   // Plays the current stage, from `from` instead of its start when given.
   void Play(std::optional<play::Cell> from);
@@ -46,7 +66,8 @@ class PlayCommands : public QObject {
   void CheckEnded();
   void ShowProgress(qint64 elapsed, qint64 budget);
 
-  MainWindow& window_;
+  QMainWindow& window_;
+  Services services_;
   QPointer<play::PlayWindow> playWindow_;
   int playStage_ = 0; // 0..3, the stage of the window and of the check
   int checkStage_ = 0;
