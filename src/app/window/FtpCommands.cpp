@@ -33,7 +33,7 @@ FtpCommands::FtpCommands(QWidget& window, Services services) : QObject(&window),
   };
   ftp.document = [&doc = services_.document]() -> const StageDocument& { return doc; };
   ftp.uploadRequest = [this, &config] {
-    services_.takeSettings(); // the page is written with the settings as they stand
+    services_.calls.takeSettings(); // the page is written with the settings as they stand
     return FtpUploadRequest{config.PageOptionsNow(), {}, config.Read(keys::kHtmlDir), config.programFolder(), ""};
   };
   ftp.programFolder = config.programFolder();

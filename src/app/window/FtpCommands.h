@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include "app/window/WindowCalls.h"
+
 #include <functional>
 
 namespace zt {
@@ -23,7 +25,7 @@ class FtpCommands : public QObject {
   Q_OBJECT
 
  public:
-  // What the commands need of the editor: `takeSettings` brings the
+  // What the commands need of the editor: `calls.takeSettings` brings the
   // settings page's values into the document before the page is written.
   struct Services {
     AppConfig& config;
@@ -31,7 +33,7 @@ class FtpCommands : public QObject {
     TextInputDialog& textInput;
     DesktopServices& desktop;
     const StageDocument& document;
-    std::function<void()> takeSettings;
+    WindowCalls calls;
   };
   // The two windows are owned by `window` and kept where the user left them.
   FtpCommands(QWidget& window, Services services);

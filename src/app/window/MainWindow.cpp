@@ -143,8 +143,11 @@ void MainWindow::BuildWindow(SplashWindow& splash) {
   doc_.onModifiedChanged = [this] { UpdateTitle(); };
   gauge(11);
 
+  calls_ = {[this](const std::function<void()>& command) { RunCommand(command); },
+            [this](const QString& text) { SetStatusText(text); }, [this] { return MakeFileContext(); },
+            [this] { TakeSettings(); }};
   commands_ = new CommandTable(this);
-  commands_->SetRunner([this](const std::function<void()>& command) { RunCommand(command); });
+  commands_->SetRunner(calls_.run);
   BuildPages();
   BuildDocks();
   BuildSelectorBar();
@@ -197,33 +200,24 @@ void MainWindow::CreateWindows() {
   password_ = new PasswordDialog(this);
   textInput_ = new TextInputDialog(this);
   quickSave_ = std::make_unique<QuickSaveCommands>(
-      *this, QuickSaveCommands::Services{config_, *dialogs_, *textInput_, doc_, *fileCommands_,
-                                         [this] { return MakeFileContext(); },
-                                         [this](const std::function<void()>& command) { RunCommand(command); },
-                                         [this](const QString& text) { SetStatusText(text); }});
+      *this, QuickSaveCommands::Services{config_, *dialogs_, *textInput_, doc_, *fileCommands_, calls_});
   quickSave_->Bind(*commands_);
   accessories_->CreateWorldMapEditor();
   accessories_->CreateOverview();
   BindEditCommands();
   accessories_->BindCommands();
   auto* testPlay = new TestPlayCommands( // a child of the window, which owns it
-      *this, {config_, *dialogs_, *desktop_, doc_, accessories_->console(), [this] { TakeSettings(); },
-              [this](const std::function<void()>& command) { RunCommand(command); },
-              [this](const QString& text) { SetStatusText(text); }});
+      *this, {config_, *dialogs_, *desktop_, doc_, accessories_->console(), calls_});
   testPlay->Bind(*commands_, *mapEdit_);
   connect(this, &MainWindow::closed, testPlay, &TestPlayCommands::Shutdown);
-  (new PlayCommands(*this, {editor_, mapPage_->view(), pattern_, *dialogs_, *files_, [this] { TakeSettings(); },
-                            [this](const std::function<void()>& command) { RunCommand(command); },
-                            [this](const QString& text) { SetStatusText(text); }}))
+  (new PlayCommands(*this, {editor_, mapPage_->view(), pattern_, *dialogs_, *files_, calls_}))
       ->Bind(*commands_, *mapEdit_);
   netCommands_ = new NetCommands( // with the URL and version windows
-      *this, {config_, *dialogs_, *desktop_, doc_, *fileCommands_, [this] { return MakeFileContext(); },
-              [this](const std::function<void()>& command) { RunCommand(command); },
-              [this] { return currentPage() == kMapPage; }});
+      *this,
+      {config_, *dialogs_, *desktop_, doc_, *fileCommands_, calls_, [this] { return currentPage() == kMapPage; }});
   netCommands_->Bind(*commands_);
   // With the FTP settings window and the FTP window.
-  (new FtpCommands(*this, {config_, *dialogs_, *textInput_, *desktop_, doc_, [this] { TakeSettings(); }}))
-      ->Bind(*commands_);
+  (new FtpCommands(*this, {config_, *dialogs_, *textInput_, *desktop_, doc_, calls_}))->Bind(*commands_);
 }
 
 void MainWindow::BuildPages() {
@@ -256,13 +250,12 @@ void MainWindow::BuildPages() {
   editor_.AddListener([this](const DocumentEdit& edit) { ShowStageTypeChange(edit); });
   pageSwitching_ = std::make_unique<PageSwitching>(
       editor_, PageSwitching::Pages{*pages_, *mapPage_, *settingsPage_, *sourcePage_, *textMapPage_},
-      PageSwitching::Services{*dialogs_, config_, [this] { return MakeFileContext(); },
-                              [this](const std::function<void()>& command) { RunCommand(command); },
+      PageSwitching::Services{*dialogs_, config_, calls_,
                               [this] {
                                 RecolourPattern();
                                 RedrawMap();
                               },
-                              [this] { RefreshCommands(); }, [this](const QString& text) { SetStatusText(text); }});
+                              [this] { RefreshCommands(); }});
   setCentralWidget(pages_);
 
   MapView& view = mapPage_->view();

@@ -2,6 +2,7 @@
 // The main editor window: the four pages, the docks, the menus and toolbars,
 // and the one document of the run.
 
+#include "app/window/WindowCalls.h"
 #include "document/StageDocument.h"
 #include "editor/core/DocumentEditor.h"
 #include "editor/pattern/PatternImage.h"
@@ -164,6 +165,7 @@ class MainWindow : public QMainWindow {
   AppConfig& config_;
   StageDocument doc_;
   DocumentEditor editor_{doc_};
+  WindowCalls calls_; // what the command groups may ask of the window
   PatternImage pattern_;
   WorldMapPicture worldPicture_;
 

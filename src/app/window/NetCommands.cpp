@@ -24,7 +24,7 @@ NetCommands::NetCommands(QWidget& window, Services services)
   KeepOwnedWindowPlace(*urlWindow_, window, services_.config, "UrlWindow", OwnedPlace::Middle);
   KeepOwnedWindowPlace(*versionWindow_, window, services_.config, "VersionWindow", OwnedPlace::Middle);
   connect(urlWindow_, &UrlWindow::urlChosen, this, [this](const QString& url) {
-    services_.run([this, url] {
+    services_.calls.run([this, url] {
       // While another fetch waits the import would be refused: keep the
       // document's state as it is.
       if (http_.busy()) {
@@ -56,7 +56,7 @@ void NetCommands::LoadFromNet() {
 void NetCommands::ImportPageFromUrl(const std::string& url) {
   // An import that stops keeps the open document, and its mark too, so that
   // closing still offers to save it.
-  FileContext context = services_.fileContext();
+  FileContext context = services_.calls.fileContext();
   zt::ImportPageFromUrl(services_.document, url, context, http_);
 }
 

@@ -4,7 +4,7 @@
 // one HTTP client of the editor lives here; the page reader fetches missing
 // pictures through it during an import.
 
-#include "formats/FileContext.h"
+#include "app/window/WindowCalls.h"
 #include "net/HttpClient.h"
 
 #include <QObject>
@@ -35,8 +35,7 @@ class NetCommands : public QObject {
     DesktopServices& desktop;
     StageDocument& document;
     FileCommands& files; // asks to save before an import
-    std::function<FileContext()> fileContext;
-    std::function<void(const std::function<void()>&)> run; // runs the windows' actions, showing their errors
+    WindowCalls calls;
     std::function<bool()> mapPageShown;
   };
   // Makes the URL window and the version window, owned by `window`.

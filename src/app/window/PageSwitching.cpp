@@ -67,7 +67,7 @@ void PageSwitching::Entered(int page) {
       pages_.source.SetLines(WriteHtml(doc, services_.config.PageOptionsNow()));
       const std::string note = "注：ヘッダ、フッタは変更しても変わりません。";
       services_.dialogs.Log(note);
-      services_.status(QString::fromStdString(note));
+      services_.calls.status(QString::fromStdString(note));
       break;
     }
     case kSettingsPage: pages_.settings.ShowSettings(doc); break;
@@ -88,10 +88,10 @@ bool PageSwitching::LeaveSourcePage() {
   // The page is read back through a working file, as any game page is read.
   const std::vector<std::string> lines = pages_.source.Lines();
   bool completed = false;
-  services_.run([&] {
+  services_.calls.run([&] {
     WriteTextLines(kSourceWorkFile, lines);
     pages_.source.ShowParsing();
-    FileContext context = services_.fileContext();
+    FileContext context = services_.calls.fileContext();
     completed = ReadIntoFreshDocument(editor_.document(), context, [](StageDocument& fresh, FileContext& c) {
                   return ReadHtml(fresh, kSourceWorkFile, c);
                 }) == ReadOutcome::Completed;

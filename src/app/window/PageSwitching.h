@@ -5,7 +5,7 @@
 // one step "テキストマップ"; entering a page shows the document in it. Edits
 // made elsewhere while a page shows (an undo, a script) appear in it.
 
-#include "formats/FileContext.h"
+#include "app/window/WindowCalls.h"
 
 #include <QString>
 
@@ -37,11 +37,9 @@ class PageSwitching {
   struct Services {
     Dialogs& dialogs;
     const AppConfig& config;
-    std::function<FileContext()> fileContext;              // for reading the source page back
-    std::function<void(const std::function<void()>&)> run; // runs a command, showing its error
-    std::function<void()> showStage;                       // recolours the pattern and redraws
-    std::function<void()> refreshCommands;                 // the page decides what is enabled
-    std::function<void(const QString&)> status;            // the status line
+    WindowCalls calls;                     // run, status and the file context of reading the source back
+    std::function<void()> showStage;       // recolours the pattern and redraws
+    std::function<void()> refreshCommands; // the page decides what is enabled
   };
 
   // Installs itself as the page control's leaving and entering handlers and

@@ -68,11 +68,13 @@ void PlayCommands::Bind(CommandTable& commands, MapEditCommands& mapMenu) {
   QAction& showPath = *commands.action(Command::ShowPlayPath);
   commands.Bind(Command::ShowPlayPath, [this, &showPath] { services_.view.ShowPlayOverlay(showPath.isChecked()); });
   showPath.setChecked(true);
-  mapMenu.SetPlayFromCell([this](CellPos cell) { services_.run([this, cell] { Play(play::Cell{cell.x, cell.y}); }); });
+  mapMenu.SetPlayFromCell([this](CellPos cell) {
+    services_.calls.run([this, cell] { Play(play::Cell{cell.x, cell.y}); });
+  });
 }
 
 play::PageValues PlayCommands::PageOfDocument() {
-  services_.takeSettings(); // the settings page's values as they stand
+  services_.calls.takeSettings(); // the settings page's values as they stand
   return play::PageValuesOf(services_.editor.document());
 }
 
@@ -124,7 +126,8 @@ void PlayCommands::CheckStage() {
   progress_->setValue(0);
   progress_->show();
   cancel_->show();
-  services_.status(QString::fromStdString("ステージ " + std::to_string(checkStage_ + 1) + " をチェックしています..."));
+  services_.calls.status(
+      QString::fromStdString("ステージ " + std::to_string(checkStage_ + 1) + " をチェックしています..."));
 }
 
 void PlayCommands::ShowProgress(qint64 elapsed, qint64 budget) {
@@ -138,7 +141,7 @@ void PlayCommands::CheckEnded() {
   const play::PageValues page = PageOfDocument();
   const int gameSpeed = page.Int("game_speed", 70);
   const std::string line = VerdictLine(verdict, gameSpeed);
-  services_.status(QString::fromStdString(line));
+  services_.calls.status(QString::fromStdString(line));
   PlayOverlay overlay;
   overlay.stage = checkStage_;
   for (const play::Cell& cell : verdict.reachable) overlay.reachable.push_back({cell.x, cell.y});

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/window/WindowCalls.h"
+
 #include <functional>
 #include <optional>
 
@@ -42,9 +44,7 @@ class PlayCommands : public QObject {
     const PatternImage& pattern;
     Dialogs& dialogs;
     FilePicker& files;
-    std::function<void()> takeSettings;
-    std::function<void(const std::function<void()>&)> run;
-    std::function<void(const QString&)> status;
+    WindowCalls calls;
   };
   // The play window is owned by `window`; the check's progress shows in its
   // status bar.

@@ -19,9 +19,9 @@ QuickSaveCommands::QuickSaveCommands(QWidget& window, Services services)
     : services_(std::move(services)), browser_(new ProjectBrowser(&window)) {
   KeepOwnedWindowPlace(*browser_, window, services_.config, "ProjectBrowser", OwnedPlace::Middle);
   QObject::connect(browser_, &ProjectBrowser::entryClicked, browser_,
-                   [this] { services_.run([this] { ShowChosenKind(); }); });
+                   [this] { services_.calls.run([this] { ShowChosenKind(); }); });
   QObject::connect(browser_, &ProjectBrowser::openRequested, browser_,
-                   [this] { services_.run([this] { OpenChosen(); }); });
+                   [this] { services_.calls.run([this] { OpenChosen(); }); });
 }
 
 void QuickSaveCommands::Bind(CommandTable& commands) {
@@ -40,9 +40,9 @@ void QuickSaveCommands::QuickSave() {
         services_.dialogs.Ask({"確認", "上書きします。よろしいですか？\n\n- " + path, Buttons::YesNo, Icon::None});
     if (answer != Answer::Yes) return;
   }
-  FileContext context = services_.fileContext();
+  FileContext context = services_.calls.fileContext();
   if (!WriteProject(services_.document, path, {}, context)) return;
-  services_.status(QString::fromStdString("保存しました - " + path));
+  services_.calls.status(QString::fromStdString("保存しました - " + path));
 }
 
 void QuickSaveCommands::ShowQuickSaves() {

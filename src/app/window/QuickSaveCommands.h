@@ -4,7 +4,7 @@
 // quick-save folder under a short name, without a file dialog, and is
 // opened again from a list.
 
-#include "formats/FileContext.h"
+#include "app/window/WindowCalls.h"
 
 #include <QString>
 
@@ -31,9 +31,7 @@ class QuickSaveCommands {
     TextInputDialog& textInput;
     StageDocument& document;
     FileCommands& files; // opens a chosen quick save
-    std::function<FileContext()> fileContext;
-    std::function<void(const std::function<void()>&)> run; // runs the browser's actions, showing their errors
-    std::function<void(const QString&)> status;
+    WindowCalls calls;
   };
   // Makes the browser, which lives as long as `window`.
   QuickSaveCommands(QWidget& window, Services services);

@@ -39,7 +39,7 @@ void TestPlayCommands::Bind(CommandTable& commands, MapEditCommands& mapMenu) {
   // included, where Ctrl+Space then types a blank.
   commands.action(Command::TestPlay)->setShortcutContext(Qt::ApplicationShortcut);
   mapMenu.SetTestPlayFromCell(
-      [this](CellPos cell) { services_.run([this, cell] { testPlay_.StartFrom(cell.x, cell.y); }); });
+      [this](CellPos cell) { services_.calls.run([this, cell] { testPlay_.StartFrom(cell.x, cell.y); }); });
 }
 
 void TestPlayCommands::OpenImageConverter() {
@@ -59,7 +59,7 @@ TestPlaySettings TestPlayCommands::Settings() {
 }
 
 void TestPlayCommands::SavePage(const std::string& path, const StartOverride& start) {
-  services_.takeSettings();
+  services_.calls.takeSettings();
   WriteTextLines(path, WriteHtml(services_.document, services_.config.TestPlayPageOptions(), start));
 }
 
@@ -76,7 +76,7 @@ bool TestPlayCommands::StartProgram(const std::string& program, const std::strin
 
 void TestPlayCommands::Log(const std::string& line) { services_.dialogs.Log(line); }
 
-void TestPlayCommands::SetStatus(const std::string& text) { services_.status(QString::fromStdString(text)); }
+void TestPlayCommands::SetStatus(const std::string& text) { services_.calls.status(QString::fromStdString(text)); }
 
 void TestPlayCommands::Notify(const std::string& text) { services_.dialogs.Notify(text); }
 

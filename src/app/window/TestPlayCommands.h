@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/window/WindowCalls.h"
+
 #include <functional>
 
 class QMainWindow;
@@ -40,9 +42,7 @@ class TestPlayCommands : public QObject, public TestPlayHost {
     DesktopServices& desktop;
     const StageDocument& document;
     console::ScriptConsole& console; // where Ctrl+Space types a blank
-    std::function<void()> takeSettings;
-    std::function<void(const std::function<void()>&)> run;
-    std::function<void(const QString&)> status;
+    WindowCalls calls;
   };
   // A child of `window`, activated again when test play gives the desktop back.
   TestPlayCommands(QMainWindow& window, Services services);
