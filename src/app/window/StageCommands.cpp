@@ -81,7 +81,7 @@ void StageCommands::ConvertType(StageType type) {
     return;
   }
   // The editor's listener shows the new type (TypeChanged).
-  window_.editor().Apply({"ステージ形式の変換", {}, {}, {StageTypeChange{{}, type}}});
+  window_.editor().Apply({"ステージタイプの変更", {}, {}, {StageTypeChange{{}, type}}});
 }
 
 void StageCommands::TypeChanged() {

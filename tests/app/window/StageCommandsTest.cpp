@@ -203,7 +203,7 @@ TEST_F(StageCommandsTest, AConversionUndoesAndRedoesWithItsCommands) {
   w.commands().action(Command::SelectStage3)->trigger();
   w.commands().action(Command::ConvertToOneStage)->trigger();
   ASSERT_EQ(doc.currentStage, 0);
-  EXPECT_EQ(w.commands().action(Command::Undo)->text().toStdString(), "元に戻す(&U) 「ステージ形式の変換」");
+  EXPECT_EQ(w.commands().action(Command::Undo)->text().toStdString(), "元に戻す(&U) 「ステージタイプの変更」");
 
   w.commands().action(Command::Undo)->trigger();
   EXPECT_EQ(doc.stageType, StageType::FourStage);
