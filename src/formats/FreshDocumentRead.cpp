@@ -21,13 +21,13 @@ ReadOutcome ReadIntoFreshDocument(StageDocument& doc, FileContext& context, cons
   StageDocument fresh = doc;
   fresh.onModifiedChanged = nullptr;
   fresh.onCellWritten = nullptr;
-  DeferredEffects deferred(context.hooks, context.dialogs);
-  FileContext freshContext{deferred, deferred, context.settings, context.netImport};
+  DeferredEffects deferred(context.dialogs);
+  FileContext freshContext{deferred, context.settings, context.netImport};
   const ReadOutcome outcome = read(fresh, freshContext);
   if (outcome != ReadOutcome::Completed) return outcome;
   ReplaceDocument(doc, std::move(fresh));
-  context.hooks.DocumentReplaced(doc);
-  deferred.Replay(doc);
+  if (context.documentRead) context.documentRead(doc);
+  deferred.Replay();
   return outcome;
 }
 

@@ -14,14 +14,15 @@ namespace zt {
 
 class StageDocument;
 
-// Reads into the document it is given; what it asks of the editor (and the
-// log lines and status texts it writes) is held back until it has completed.
+// Reads into the document it is given; the log lines and status texts it
+// writes are held back until it has completed.
 using DocumentRead = std::function<ReadOutcome(StageDocument& fresh, FileContext& context)>;
 
 // Runs `read` on a copy of `doc` (the copy starts with everything `doc`
 // holds, so values a reader does not touch keep theirs). On completion the
-// copy replaces `doc`, the editor is told (`DocumentReplaced`), and the
-// held-back hooks run. An exception from `read` passes through unchanged.
+// copy replaces `doc`, the caller is told (`FileContext::documentRead`), and
+// the held-back lines and texts are passed on. An exception from `read`
+// passes through unchanged.
 ReadOutcome ReadIntoFreshDocument(StageDocument& doc, FileContext& context, const DocumentRead& read);
 
 // ReadIntoFreshDocument for a read of a file (a page, a project, a stage

@@ -83,7 +83,7 @@ void CheckImages(StageDocument& doc, const std::string& pagePath, FileContext& c
     if (answer == Answer::Yes) {
       const bool safe = IsSafeRelativeName(name);
       if (context.netImport.active) {
-        if (safe) context.hooks.FetchUrlToFile(context.netImport.baseUrl + name, target);
+        if (safe && context.netImport.fetch) context.netImport.fetch(context.netImport.baseUrl + name, target);
       } else {
         const std::string source = ExtractFileDir(pagePath) + name;
         if (!safe || FileExists(source)) {
@@ -119,7 +119,6 @@ ReadOutcome ReadHtml(StageDocument& doc, const std::string& path, FileContext& c
 ReadOutcome ReadHtmlBytes(StageDocument& doc, std::string_view bytes, const std::string& path, FileContext& context,
                           const HtmlReadOptions& options) {
   Dialogs& dialogs = context.dialogs;
-  EditorHooks& hooks = context.hooks;
   const bool keepName = doc.loaded && doc.documentName != kUntitled;
 
   std::optional<std::vector<std::string>> lines = PageLines(bytes);
@@ -129,8 +128,6 @@ ReadOutcome ReadHtmlBytes(StageDocument& doc, std::string_view bytes, const std:
   }
 
   doc.stageType = StageType::OneStage;
-  hooks.SetStageSelectorItems(1);
-  dialogs.SetStatus("");
 
   PageParameters page(std::move(*lines), dialogs);
 
@@ -151,7 +148,6 @@ ReadOutcome ReadHtmlBytes(StageDocument& doc, std::string_view bytes, const std:
   if (fourOrMap)
     for (int stage = 1; stage < kStageCount; ++stage) ReadStageRows(page, doc, stage);
   doc.currentStage = savedStage;
-  hooks.EnableStageCommands(doc.stageType);
 
   if (fourOrMap) {
     for (const ParamId id : StageBackgroundOrder()) ReadParameter(page, doc, id);
@@ -178,10 +174,7 @@ ReadOutcome ReadHtmlBytes(StageDocument& doc, std::string_view bytes, const std:
   if (options.checkImages) CheckImages(doc, path, context);
   if (!keepName) doc.documentName = kUntitled;
   LoadHeaderFooter(doc, context.settings);
-  hooks.LoadDocumentImages(doc);
-  hooks.RedrawMap();
-  hooks.EnableSettings(doc.stageType);
-  if (fourOrMap) hooks.SetStageSelectorItems(4);
+  doc.loaded = true;
   page.ResetErrors();
   return ReadOutcome::Completed;
 }

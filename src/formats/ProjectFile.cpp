@@ -197,7 +197,6 @@ std::optional<std::string> WriteProject(StageDocument& doc, const std::string& c
       return std::nullopt;
     }
   }
-  context.hooks.BeforeWriteProject();
   // Encrypted in memory, so no plain copy ever reaches the disk; the project
   // and its bookmark file replace the old ones only when both are written.
   std::string bytes = JoinLinesCrLf(ProjectLines(doc));
@@ -207,7 +206,6 @@ std::optional<std::string> WriteProject(StageDocument& doc, const std::string& c
   if (context.settings.bookmarksWithProjects && !doc.bookmarks.empty())
     save.Add(ChangeFileExt(path, ".sri"), JoinLinesCrLf(doc.bookmarks));
   save.Commit();
-  context.hooks.AddRecentFile(path);
   return path;
 }
 
@@ -219,7 +217,6 @@ ReadOutcome ReadProject(StageDocument& doc, const std::string& path, FileContext
 ReadOutcome ReadProjectBytes(StageDocument& doc, std::string_view bytes, const std::string& path,
                              FileContext& context) {
   Dialogs& dialogs = context.dialogs;
-  EditorHooks& hooks = context.hooks;
 
   std::vector<std::string> lines = SplitLines(bytes);
   if (LineCursor(lines).Next().compare(0, 5, "#File") != 0) {
@@ -239,10 +236,8 @@ ReadOutcome ReadProjectBytes(StageDocument& doc, std::string_view bytes, const s
     dialogs.Log("ファイルのバージョン(" + std::to_string(version) +
                 ")はこのプログラムより新しいため、正しく読めない部分があるかもしれません。");
   in.Next(); // the type as text, for people reading the file
-  dialogs.SetStatus("");
   const StageType type = CheckedType(in.NextInt());
   doc.stageType = type;
-  hooks.SetStageSelectorItems(type == StageType::OneStage ? 1 : 4);
 
   if (type == StageType::MapStage) {
     for (int y = 0; y < kWorldHeight; ++y) {
@@ -253,7 +248,6 @@ ReadOutcome ReadProjectBytes(StageDocument& doc, std::string_view bytes, const s
   }
   const int savedStage = doc.currentStage;
   ReadStage(in, doc, 0);
-  hooks.EnableStageCommands(type);
   if (type != StageType::OneStage) {
     for (int stage = 1; stage < kStageCount; ++stage) ReadStage(in, doc, stage);
     const std::size_t values = version >= 3 ? kFourStageProjectOrder.size() : kVersion2FourStageValues;
@@ -271,21 +265,15 @@ ReadOutcome ReadProjectBytes(StageDocument& doc, std::string_view bytes, const s
   doc.documentName = path;
   dialogs.SetStatus("ファイル読み込み完了");
   dialogs.SetStatus("ファイル開放");
-  hooks.LoadDocumentImages(doc);
+  doc.loaded = true;
   dialogs.SetStatus("データ設定");
-  hooks.RedrawMap();
   dialogs.SetStatus("マップ描画");
-  hooks.RefreshWindow();
   dialogs.SetStatus("画面更新");
   dialogs.SetStatus("読み込み完了");
-  hooks.AddRecentFile(path);
 
   const std::string bookmarkFile = ChangeFileExt(path, ".sri");
-  if (context.settings.bookmarksWithProjects && FileExists(bookmarkFile)) {
+  if (context.settings.bookmarksWithProjects && FileExists(bookmarkFile))
     doc.bookmarks = ReadBookmarkFile(bookmarkFile);
-    hooks.BookmarksChanged();
-  }
-  hooks.EnableSettings(type);
   dialogs.Log("opened : " + doc.documentName);
   return ReadOutcome::Completed;
 }

@@ -119,10 +119,7 @@ TEST_F(FreshDocumentReadTest, AReadThatStopsLeavesTheOpenDocumentAsItWas) {
     SCOPED_TRACE(c.name);
     const Observable before = Observe(open);
     const int noticesBefore = modifiedNotices;
-    fx.hooks.selectorItems.clear();
-    fx.hooks.stageCommands.clear();
-    fx.hooks.recentFiles.clear();
-    fx.hooks.imagesLoaded = 0;
+    fx.documentsShown = 0;
     fx.dialogs.answers = c.answers;
     fx.dialogs.passwords = c.passwords;
     const std::string path = c.file();
@@ -134,32 +131,25 @@ TEST_F(FreshDocumentReadTest, AReadThatStopsLeavesTheOpenDocumentAsItWas) {
     }
     EXPECT_TRUE(Observe(open) == before);
     EXPECT_EQ(modifiedNotices, noticesBefore);
-    // Nothing reached the editor: selector, stage commands, pictures, recent files.
-    EXPECT_TRUE(fx.hooks.selectorItems.empty());
-    EXPECT_TRUE(fx.hooks.stageCommands.empty());
-    EXPECT_EQ(fx.hooks.imagesLoaded, 0);
-    EXPECT_TRUE(fx.hooks.recentFiles.empty());
+    // Nothing reached the editor: no document to show.
+    EXPECT_EQ(fx.documentsShown, 0);
   }
 }
 
 TEST_F(FreshDocumentReadTest, ACompletedReadReplacesTheDocumentAndThenTellsTheEditor) {
   fx.folder.Write("good.sri", "mark,1,2\r\n");
   const std::string path = WriteLines("good.zpp", project);
-  std::vector<std::string> order;
-  struct OrderHooks : test::RecordingHooks {
-    std::vector<std::string>* order;
-    StageDocument* doc;
-    void DocumentReplaced(StageDocument& d) override {
-      order->push_back(&d == doc ? "replaced" : "replaced elsewhere");
-    }
-    void LoadDocumentImages(StageDocument& d) override {
-      order->push_back(d.stageType == StageType::FourStage ? "images of the new document" : "images of the old");
-      RecordingHooks::LoadDocumentImages(d);
-    }
-  } hooks;
-  hooks.order = &order;
-  hooks.doc = &open;
-  FileContext context{fx.dialogs, hooks, fx.context.settings};
+  // The caller hears of the open document once it holds the new one, before
+  // the read's log lines are passed on.
+  std::vector<std::string> told;
+  const std::size_t logBefore = fx.dialogs.log.size();
+  FileContext context{fx.dialogs, fx.context.settings};
+  context.documentRead = [&](StageDocument& d) {
+    told.push_back(&d != &open                           ? "another document"
+                   : d.stageType != StageType::FourStage ? "the old document"
+                   : fx.dialogs.log.size() == logBefore  ? "the new document"
+                                                         : "the new document after the log");
+  };
   open.currentStage = 2;
   const ReadOutcome result =
       ReadIntoFreshDocument(open, context, [&](StageDocument& d, FileContext& c) { return ReadProject(d, path, c); });
@@ -170,9 +160,9 @@ TEST_F(FreshDocumentReadTest, ACompletedReadReplacesTheDocumentAndThenTellsTheEd
   EXPECT_EQ(open.currentStage, 2); // four stages: the reader restores it
   EXPECT_EQ(open.bookmarks, Lines{"mark,1,2"});
   EXPECT_TRUE(open.modified()); // a project read leaves the flag as it was
-  EXPECT_EQ(order, (std::vector<std::string>{"replaced", "images of the new document"}));
-  EXPECT_EQ(hooks.recentFiles, Lines{path});
-  EXPECT_EQ(hooks.selectorItems, std::vector<int>{4});
+  EXPECT_TRUE(open.loaded);
+  EXPECT_EQ(told, Lines{"the new document"});
+  EXPECT_EQ(fx.dialogs.log.back(), "opened : " + path);
 
   // The observers stay with the open document and hear of a changed flag.
   const int notices = modifiedNotices;
@@ -200,7 +190,8 @@ TEST_F(FreshDocumentReadTest, APageWithErrorsReplacesTheDocumentWhenTheUserGoesO
   EXPECT_EQ(open.documentName, kUntitled);
   EXPECT_EQ(open.Text(ParamId::moji_score), "<notExist>");
   EXPECT_EQ(open.stages[3], test::SampleDocument(StageType::FourStage).stages[3]);
-  EXPECT_EQ(fx.hooks.imagesLoaded, 1);
+  EXPECT_TRUE(open.loaded);
+  EXPECT_EQ(fx.documentsShown, 1);
 }
 
 } // namespace

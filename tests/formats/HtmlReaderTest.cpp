@@ -59,8 +59,7 @@ TEST_F(HtmlReaderTest, TypeIsDecidedByThePage) {
     fx.dialogs.answers.assign(1, Answer::Yes);
     EXPECT_EQ(Read(c.page), ReadOutcome::Completed);
     EXPECT_EQ(doc.stageType, c.type);
-    EXPECT_EQ(fx.hooks.selectorItems.back(), c.type == StageType::OneStage ? 1 : 4);
-    EXPECT_EQ(fx.hooks.stageCommands.back(), c.type);
+    EXPECT_TRUE(doc.loaded);
   }
 }
 
@@ -161,13 +160,11 @@ TEST_F(HtmlReaderTest, BinaryFilesAreRefusedAsNoPage) {
     doc.headerLines = {"old"};
     fx.dialogs.notices.clear();
     fx.dialogs.questions.clear();
-    fx.hooks.selectorItems.clear();
     EXPECT_EQ(Read(c.bytes), c.outcome) << c.what;
     if (c.outcome == ReadOutcome::Completed) continue;
     EXPECT_EQ(fx.dialogs.notices, std::vector<std::string>{kNotAPageMessage + fx.folder.file("page.htm")}) << c.what;
     EXPECT_TRUE(fx.dialogs.questions.empty()) << c.what;
     EXPECT_TRUE(fx.dialogs.errors.empty()) << c.what;
-    EXPECT_TRUE(fx.hooks.selectorItems.empty()) << c.what;
     EXPECT_EQ(doc.headerLines, std::vector<std::string>{"old"}) << c.what;
     EXPECT_FALSE(doc.loaded) << c.what;
   }

@@ -54,8 +54,7 @@ TEST(DecryptBytes, DecryptsInMemoryWithTheStoredTimeStamp) {
 // A file that cannot be read is refused before the document is touched.
 TEST(PathReaders, AMissingFileLeavesTheDocumentAsItWas) {
   test::ScriptedDialogs dialogs;
-  EditorHooks hooks;
-  FileContext context{dialogs, hooks, {}};
+  FileContext context{dialogs, {}};
   const std::string missing = "/nonexistent-zt-test/page";
   const struct {
     const char* name;

@@ -88,8 +88,7 @@ TEST_F(ProjectFileTest, ReadingSetsNameAndLoadsButNotModified) {
   EXPECT_EQ(doc.stages, d.stages);
   EXPECT_EQ(doc.headerLines, d.headerLines);
   EXPECT_EQ(fx.dialogs.log.back(), "opened : " + path);
-  EXPECT_EQ(fx.hooks.recentFiles, (Lines{path, path}));
-  EXPECT_EQ(fx.hooks.selectorItems.back(), 4);
+  EXPECT_EQ(doc.stageType, StageType::FourStage);
 
   ASSERT_EQ(Open("game.zpp"), ReadOutcome::Completed); // a second read does not add up header lines
   EXPECT_EQ(doc.headerLines, d.headerLines);
@@ -247,7 +246,6 @@ TEST_F(ProjectFileTest, FileNames) {
   doc.stageType = StageType::OneStage;
   EXPECT_EQ(Save(doc, "plain"), fx.folder.file("plain.zpp"));
   EXPECT_TRUE(fx.folder.Exists("plain.zpp"));
-  EXPECT_EQ(fx.hooks.beforeWrite, 1);
 
   // The ".cmd" format is read-only: nothing is written and the user is told.
   EXPECT_EQ(Save(doc, "stage.CMD"), "");

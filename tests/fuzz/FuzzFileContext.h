@@ -22,9 +22,7 @@ struct FuzzFileContext {
   }
 
   test::ScriptedDialogs dialogs; // Pause only adds up the milliseconds
-  EditorHooks hooks;
-  FileContext context{dialogs, hooks,
-                      FileSettings{std::string(kMissingFolder) + "html/", "", "", kMissingFolder, true}};
+  FileContext context{dialogs, FileSettings{std::string(kMissingFolder) + "html/", "", "", kMissingFolder, true}};
 };
 
 } // namespace zt::fuzz

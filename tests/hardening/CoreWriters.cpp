@@ -32,8 +32,7 @@ StageDocument Generation(StageType type, int generation) {
 void SaveProject(const std::string& path, int generation, const ProjectWriteOptions& options) {
   StageDocument doc = Generation(StageType::FourStage, generation);
   ScriptedDialogs dialogs;
-  RecordingHooks hooks;
-  FileContext context{dialogs, hooks, {}};
+  FileContext context{dialogs, {}};
   if (!WriteProject(doc, path, options, context)) throw FileError("nothing written");
 }
 

@@ -27,27 +27,13 @@ class ScriptedFetcher : public HttpFetcher {
   }
   FetchResult GetUrlToFile(const std::string& url, const std::string& path) override {
     calls.push_back("file " + url + " " + path);
-    return {};
+    return {true, "", ""};
   }
-};
-
-// The reader's picture fetches, with the import state each one saw.
-class FetchingHooks : public test::RecordingHooks {
- public:
-  explicit FetchingHooks(const NetImport& import) : import_(import) {}
-  std::vector<std::string> fetched;
-  bool FetchUrlToFile(const std::string& url, const std::string& path) override {
-    fetched.push_back(url + " -> " + path + (import_.active ? "" : " (flag clear)"));
-    return true;
-  }
-
- private:
-  const NetImport& import_;
 };
 
 class NetImportTest : public ::testing::Test {
  protected:
-  NetImportTest() : context{fx.dialogs, hooks, fx.context.settings} {}
+  NetImportTest() : context{fx.dialogs, fx.context.settings} {}
 
   static std::string Page() {
     StageDocument doc;
@@ -59,7 +45,6 @@ class NetImportTest : public ::testing::Test {
 
   FileFixture fx;
   FileContext context;
-  FetchingHooks hooks{context.netImport};
   ScriptedFetcher http;
   StageDocument doc;
 };
@@ -72,19 +57,20 @@ TEST_F(NetImportTest, FetchesStoresAndReadsThePageFetchingItsPictures) {
 
   EXPECT_FALSE(outcome.fetchError);
   EXPECT_EQ(outcome.read, ReadOutcome::Completed);
-  EXPECT_EQ(http.calls, (std::vector<std::string>{"connect 20", "read 20", "text http://127.0.0.1:9/games/page.htm"}));
+  // The page, then the two missing pictures the user chose to fetch from the page's folder.
+  const std::string dir = fx.folder.dir();
+  EXPECT_EQ(http.calls, (std::vector<std::string>{"connect 20", "read 20", "text http://127.0.0.1:9/games/page.htm",
+                                                  "file http://127.0.0.1:9/games/t.gif " + dir + "t.gif",
+                                                  "file http://127.0.0.1:9/games/pattern.gif " + dir + "pattern.gif"}));
   // The stored page is the fetched text as the only line of a list.
   EXPECT_EQ(fx.folder.Read("tmp.$$$"), Page() + "\r\n");
   EXPECT_EQ(doc.stageType, StageType::FourStage);
   EXPECT_EQ(doc.Text(ParamId::filename_title), "t.gif");
   EXPECT_EQ(doc.documentName, kUntitled);
   EXPECT_GE(fx.dialogs.pausedMilliseconds, 100);
-  const std::string dir = fx.folder.dir();
-  EXPECT_EQ(hooks.fetched,
-            (std::vector<std::string>{"http://127.0.0.1:9/games/t.gif -> " + dir + "t.gif",
-                                      "http://127.0.0.1:9/games/pattern.gif -> " + dir + "pattern.gif"}));
   EXPECT_TRUE(fx.dialogs.notices.empty());
   EXPECT_FALSE(context.netImport.active);
+  EXPECT_FALSE(context.netImport.fetch) << "the fetch ends with the import";
 }
 
 TEST_F(NetImportTest, AFailedFetchIsShownAndReadsAnEmptyPage) {
@@ -96,7 +82,7 @@ TEST_F(NetImportTest, AFailedFetchIsShownAndReadsAnEmptyPage) {
   EXPECT_EQ(fx.folder.Read("tmp.$$$"), "\r\n");
   EXPECT_EQ(outcome.read, ReadOutcome::Completed);
   EXPECT_EQ(doc.stageType, StageType::OneStage); // a page without parameters
-  EXPECT_TRUE(hooks.fetched.empty());
+  EXPECT_EQ(http.calls.size(), 3u) << "no picture fetched";
 }
 
 TEST_F(NetImportTest, ARefusedFetchReadsNothing) {

@@ -37,7 +37,7 @@ void CheckOutput(const std::string& path, const WriteSettings& settings) {
 }
 
 CliDocument::CliDocument(const ReadSettings& settings)
-    : dialogs_(ToShiftJis(settings.password)), context_{dialogs_, hooks_, {}}, workDir_(MakeWorkDir()) {
+    : dialogs_(ToShiftJis(settings.password)), context_{dialogs_, {}}, workDir_(MakeWorkDir()) {
   context_.settings.headerFile = settings.headerFile;
   context_.settings.footerFile = settings.footerFile;
   context_.settings.workDir = workDir_;

@@ -52,7 +52,6 @@ class CliDocument {
 
  private:
   CliDialogs dialogs_;
-  EditorHooks hooks_;
   FileContext context_;
   std::string workDir_;
 };

@@ -7,7 +7,6 @@
 #include "app/cli/CliEventLoop.h"
 #include "net/HttpClient.h"
 #include "net/core/NetImport.h"
-#include "net/core/NetImportHooks.h"
 
 #include <iostream>
 
@@ -21,8 +20,7 @@ int RunImport(const std::vector<std::string>& words) {
   CliEventLoop loop;
   HttpClient client;
   CliDocument file({});
-  NetImportHooks hooks(client, file.context().dialogs);
-  FileContext context{file.context().dialogs, hooks, file.context().settings};
+  FileContext context{file.context().dialogs, file.context().settings};
   // Missing pictures are fetched only into a folder the caller named.
   const auto htmlDir = args.Value("html-dir");
   if (htmlDir) context.settings.htmlDir = htmlDir->ends_with('/') ? *htmlDir : *htmlDir + "/";

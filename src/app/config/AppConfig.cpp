@@ -72,7 +72,13 @@ std::string AppConfig::Fallback(const TextKey& key) const {
 
 std::string AppConfig::Read(const TextKey& key) const {
   const auto text = Current().Read(key.section, key.name);
-  return text ? Utf8FromShiftJis(*text) : Fallback(key);
+  if (!text) return Fallback(key);
+  std::string value = Utf8FromShiftJis(*text);
+  // A relative path of the program's own files is taken in the program
+  // folder, wherever the editor was started from; an address stays one.
+  const bool relativePath = !value.empty() && value.front() != '/' && value.find("://") == std::string::npos;
+  if (key.inProgramFolder && relativePath) value.insert(0, programFolder_);
+  return value;
 }
 
 void AppConfig::Write(const BoolKey& key, bool value) {

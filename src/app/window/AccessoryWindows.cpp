@@ -48,7 +48,8 @@ void AccessoryWindows::CreateConsole() {
   MainWindow& window = window_;
   MapPage& page = window.mapPage();
   console::MapViewHooks hooks{[&window] { window.RedrawMap(); }, [&page](int x, int y) { page.ScrollTo(x, y); }};
-  console_ = new console::ScriptConsole(page.view().editor(), std::move(hooks), &window);
+  console_ = new console::ScriptConsole(page.view().editor(), std::move(hooks), &window, nullptr,
+                                        QString::fromStdString(window.config().programFolder()));
   Keep(*console_, "ScriptConsole", OwnedPlace::Middle);
 }
 

@@ -18,24 +18,6 @@ namespace {
 
 constexpr int kMinute = 60 * 1000;
 
-// The editor's hooks without the recent files: a restored recovery file is
-// not a file the user opened.
-class RestoreHooks : public EditorHooks {
- public:
-  explicit RestoreHooks(EditorHooks& editor) : editor_(editor) {}
-  void SetStageSelectorItems(int count) override { editor_.SetStageSelectorItems(count); }
-  void EnableStageCommands(StageType type) override { editor_.EnableStageCommands(type); }
-  void EnableSettings(StageType type) override { editor_.EnableSettings(type); }
-  void LoadDocumentImages(StageDocument& doc) override { editor_.LoadDocumentImages(doc); }
-  void RedrawMap() override { editor_.RedrawMap(); }
-  void DocumentReplaced(StageDocument& doc) override { editor_.DocumentReplaced(doc); }
-  void RefreshWindow() override { editor_.RefreshWindow(); }
-  void BookmarksChanged() override { editor_.BookmarksChanged(); }
-
- private:
-  EditorHooks& editor_;
-};
-
 } // namespace
 
 Autosave::Autosave(MainWindow& window)
@@ -130,12 +112,10 @@ void Autosave::OfferRecovery() {
 
 void Autosave::Restore(const RecoveryEntry& entry) {
   window_.RunCommand([&] {
-    FileContext context = window_.MakeFileContext();
-    RestoreHooks hooks(context.hooks);
-    // The bookmarks were saved with the work, whatever the option says.
-    FileSettings settings = context.settings;
-    settings.bookmarksWithProjects = true;
-    FileContext restoring{context.dialogs, hooks, settings};
+    // The bookmarks were saved with the work, whatever the option says. A
+    // restored file is not one the user opened: it joins no recent files.
+    FileContext restoring = window_.MakeFileContext();
+    restoring.settings.bookmarksWithProjects = true;
     const std::string path = entry.project;
     if (ReadIntoFreshDocument(window_.document(), restoring, [&path](StageDocument& fresh, FileContext& c) {
           return ReadProject(fresh, path, c);

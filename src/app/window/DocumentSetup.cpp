@@ -40,7 +40,6 @@ void DocumentSetup::LoadPatternPicture() {
 
 void DocumentSetup::LoadDocumentImages() {
   StageDocument& doc = window_.document();
-  EnterFolder(window_.config().programFolder());
   doc.loaded = true;
   window_.RefreshCommands();
   LoadWorldMapPicture();

@@ -48,8 +48,25 @@ bool FileCommands::AskToSaveBeforeClosing() {
     if (!choice) return false;
     doc.documentName = choice->path;
   }
+  return WriteProjectFile(doc.documentName, {}).has_value();
+}
+
+std::optional<std::string> FileCommands::WriteProjectFile(const std::string& path, const ProjectWriteOptions& options) {
+  // What the settings page shows is what is written.
+  if (window_.currentPage() == kSettingsPage) window_.TakeSettings();
   FileContext context = window_.MakeFileContext();
-  return WriteProject(doc, doc.documentName, {}, context).has_value();
+  const auto written = WriteProject(window_.document(), path, options, context);
+  if (written) window_.AddRecentFile(*written);
+  return written;
+}
+
+ReadOutcome FileCommands::ReadFile(const std::string& path, const DocumentRead& read) {
+  FileContext context = window_.MakeFileContext();
+  const ReadOutcome outcome = ReadFileIntoDocument(window_.document(), context, read);
+  // A project read is a file the user works on; a page joins the recent
+  // files only when read with HTML読み込み.
+  if (outcome == ReadOutcome::Completed && IsProjectPath(path)) window_.AddRecentFile(path);
+  return outcome;
 }
 
 bool FileCommands::AskToSaveModified() {
@@ -99,8 +116,7 @@ bool FileCommands::WriteProjectAs(const std::string& path, bool encrypt, const s
   ProjectWriteOptions options;
   options.encrypt = encrypt;
   options.password = password;
-  FileContext context = window_.MakeFileContext();
-  const auto written = WriteProject(doc, path, options, context);
+  const auto written = WriteProjectFile(path, options);
   if (!written) return false; // the user has been told why nothing was written
   // The title shows the file as written, extension included.
   doc.documentName = *written;
@@ -148,21 +164,17 @@ void FileCommands::Open() {
   if (!AskToSaveModified()) return;
   const auto choice = window_.files().OpenFile({"", kProjectFilter});
   if (!choice) return;
-  FileContext context = window_.MakeFileContext();
   const std::string path = choice->path;
   if (choice->filterIndex == 1 || ToLowerAscii(ExtractFileExt(path)) == ".cmd") {
-    ReadFileIntoDocument(window_.document(), context,
-                         [&path](StageDocument& fresh, FileContext&) { return ReadCmd(fresh, path); });
+    ReadFile(path, [&path](StageDocument& fresh, FileContext&) { return ReadCmd(fresh, path); });
     window_.RedrawMap();
   } else {
-    ReadFileIntoDocument(window_.document(), context,
-                         [&path](StageDocument& fresh, FileContext& c) { return ReadProject(fresh, path, c); });
+    ReadFile(path, [&path](StageDocument& fresh, FileContext& c) { return ReadProject(fresh, path, c); });
   }
 }
 
 void FileCommands::OpenByExtension(const std::string& path) {
-  FileContext context = window_.MakeFileContext();
-  ReadFileIntoDocument(window_.document(), context, [&path](StageDocument& fresh, FileContext& c) {
+  ReadFile(path, [&path](StageDocument& fresh, FileContext& c) {
     return IsProjectPath(path) ? ReadProject(fresh, path, c) : ReadHtml(fresh, path, c);
   });
 }

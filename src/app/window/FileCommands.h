@@ -2,6 +2,10 @@
 // The file commands: game pages in and out, projects saved, saved under a
 // name, saved encrypted and opened, and the recent files.
 
+#include "formats/FreshDocumentRead.h"
+#include "formats/ProjectFile.h"
+
+#include <optional>
 #include <string>
 
 namespace zt {
@@ -33,10 +37,17 @@ class FileCommands {
   // Closing the window: a modified document is saved (named first when it
   // has no name) when the user says so; false when closing is cancelled.
   bool AskToSaveBeforeClosing();
+  // Writes the document as a project (the settings page's values taken
+  // first when it shows); the file joins the recent files. Nothing when the
+  // user has been told why it was not written.
+  std::optional<std::string> WriteProjectFile(const std::string& path, const ProjectWriteOptions& options);
 
  private:
   bool WriteProjectAs(const std::string& path, bool encrypt, const std::string& password);
   std::string HtmlFilter() const;
+  // Reads a file into the open document; a completed project read joins
+  // the recent files.
+  ReadOutcome ReadFile(const std::string& path, const DocumentRead& read);
 
   MainWindow& window_;
 };

@@ -47,7 +47,6 @@
 #include "app/window/TestPlayCommands.h"
 #include "app/window/TileToolBindings.h"
 #include "app/window/ViewOptionsFromConfig.h"
-#include "app/window/WindowHooks.h"
 #include "app/window/ZoomBindings.h"
 #include "document/Cp932Codec.h"
 #include "document/ProductInfo.h"
@@ -90,9 +89,9 @@
 namespace zt {
 
 MainWindow::MainWindow(AppConfig& config, WindowServices services, QWidget* parent)
-    : QMainWindow(parent), config_(config), hooks_(std::make_unique<WindowHooks>(*this)),
-      recentFiles_(std::make_unique<RecentFiles>()), fileCommands_(std::make_unique<FileCommands>(*this)),
-      stageCommands_(std::make_unique<StageCommands>(*this)), documentSetup_(std::make_unique<DocumentSetup>(*this)) {
+    : QMainWindow(parent), config_(config), recentFiles_(std::make_unique<RecentFiles>()),
+      fileCommands_(std::make_unique<FileCommands>(*this)), stageCommands_(std::make_unique<StageCommands>(*this)),
+      documentSetup_(std::make_unique<DocumentSetup>(*this)) {
   setObjectName("Form1");
   setWindowIconText(QString::fromUtf8(kProductName));
   SplashWindow splash;
@@ -134,7 +133,6 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildWindow(SplashWindow& splash) {
   const auto gauge = [&splash](int position) { splash.SetGauge(position); };
-  EnterFolder(config_.programFolder());
   setWindowIcon(QIcon::fromTheme("applications-games"));
   gauge(5);
   ApplyTheme(QString::fromStdString(config_.Read(keys::kTheme)));
@@ -294,7 +292,7 @@ void MainWindow::BindCommands() {
     const QRect area = frameGeometry();
     const auto bytes =
         EncodePicture(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(), "BMP");
-    if (bytes) WriteFileAtomically("screenshot.bmp", *bytes);
+    if (bytes) WriteFileAtomically(config_.programFolder() + "screenshot.bmp", *bytes);
   });
 
   bind(Command::GoToStart, [this] { documentSetup_->GoStartingPlace(); });
@@ -386,11 +384,9 @@ void MainWindow::BuildRecentFilesMenu() {
   }
 }
 
-EditorHooks& MainWindow::hooks() { return *hooks_; }
-
 FileContext MainWindow::MakeFileContext() {
   fileDialogs_->Forget();
-  return {*fileDialogs_, *hooks_, config_.FileSettingsNow()};
+  return {*fileDialogs_, config_.FileSettingsNow(), {}, [this](StageDocument&) { ShowReadDocument(); }};
 }
 
 const std::optional<std::string>& MainWindow::typedPassword() const { return fileDialogs_->typed(); }
@@ -446,6 +442,18 @@ std::optional<std::string> MainWindow::AskPassword() {
   return Sjis(typed->toStdString());
 }
 
+void MainWindow::ShowReadDocument() {
+  // The steps of the old document do not fit the new one.
+  editor_.Reset();
+  autosave_->DocumentRead(typedPassword());
+  // A stage file read before any document holds cells only: nothing to show yet.
+  if (!doc_.loaded) return;
+  stageCommands_->ShowStageType(doc_.stageType);
+  documentSetup_->LoadDocumentImages();
+  accessories_->BookmarksChanged();
+  RedrawMap();
+}
+
 void MainWindow::TakeSettings() { pageSwitching_->TakeSettings(); }
 
 bool MainWindow::CommitTextMap() { return pageSwitching_->CommitTextMap(); }
@@ -488,7 +496,7 @@ void MainWindow::StoreStateAtClosing() {
   // written: the script stops and the working file and the recovery copy go
   // (the user has already chosen what happens to the work).
   accessories_->StopScript();
-  std::remove("tmp.$$$");
+  std::remove((config_.FileSettingsNow().workDir + kSourceWorkFile).c_str());
   autosave_->Closed();
   recentFiles_->Store(config_);
   if (const int ticked = autoRefresh_->Ticked(); ticked >= 0) config_.Write(keys::kAutoReload, ticked);

@@ -52,7 +52,6 @@ class SplashWindow;
 class StageCommands;
 class StatusLine;
 class TextInputDialog;
-class WindowHooks;
 
 // Tests put scripted services in; left empty, the window makes the usual
 // message boxes and file dialogs.
@@ -83,7 +82,6 @@ class MainWindow : public QMainWindow {
   TextInputDialog& textInput() { return *textInput_; }
   QuickSaveCommands& quickSave() { return *quickSave_; }
   HelpCommands& helpCommands() { return *helpCommands_; }
-  EditorHooks& hooks();
   // The context of a read or write, with the file settings as they are now.
   FileContext MakeFileContext();
 
@@ -159,6 +157,9 @@ class MainWindow : public QMainWindow {
   void ApplyViewOptions(bool chipSizeChanged);
   void StoreStateAtClosing();
   std::optional<std::string> AskPassword();
+  // A read document replaced the open one: history, commands, settings,
+  // pictures, bookmarks and map start again from it.
+  void ShowReadDocument();
   // A new stage type, converted, undone or redone, in the stage commands.
   void ShowStageTypeChange(const DocumentEdit& edit);
 
@@ -173,7 +174,6 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<FilePicker> ownFiles_;
   Dialogs* dialogs_ = nullptr;
   FilePicker* files_ = nullptr;
-  std::unique_ptr<WindowHooks> hooks_;
   std::unique_ptr<PasswordWitness> fileDialogs_; // the dialogs of reads and writes
   std::unique_ptr<RecentFiles> recentFiles_;
   std::unique_ptr<FileCommands> fileCommands_;

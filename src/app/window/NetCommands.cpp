@@ -60,10 +60,6 @@ void NetCommands::ImportPageFromUrl(const std::string& url) {
   zt::ImportPageFromUrl(services_.document, url, context, http_);
 }
 
-bool NetCommands::FetchUrlToFile(const std::string& url, const std::string& path) {
-  return FetchPictureFile(http_, services_.dialogs, url, path);
-}
-
 void NetCommands::CheckVersion() {
   if (CheckLatestVersion()) versionWindow_->Present();
 }

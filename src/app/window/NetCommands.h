@@ -52,8 +52,6 @@ class NetCommands : public QObject {
   // False (the user has been told why) when the version file could not be
   // fetched; the version window then keeps what it showed.
   bool CheckLatestVersion();
-  // The reader's picture fetch during an import; a failure is shown.
-  bool FetchUrlToFile(const std::string& url, const std::string& path);
 
   HttpClient& http() { return http_; }
   UrlWindow& urlWindow() { return *urlWindow_; }

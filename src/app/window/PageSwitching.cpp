@@ -22,9 +22,6 @@
 namespace zt {
 namespace {
 
-// The working file the source page is read back through.
-constexpr const char* kSourceWorkFile = "tmp.$$$";
-
 // Whether the edit changes what the settings page shows: parameters, header
 // and footer (not the bookmarks or the type, which have their own views).
 bool ChangesSettings(const DocumentEdit& edit) {
@@ -88,15 +85,17 @@ bool PageSwitching::LeaveSourcePage() {
   // The page is read back through a working file, as any game page is read.
   const std::vector<std::string> lines = pages_.source.Lines();
   bool completed = false;
+  std::string workFile;
   services_.calls.run([&] {
-    WriteTextLines(kSourceWorkFile, lines);
-    pages_.source.ShowParsing();
     FileContext context = services_.calls.fileContext();
-    completed = ReadIntoFreshDocument(editor_.document(), context, [](StageDocument& fresh, FileContext& c) {
-                  return ReadHtml(fresh, kSourceWorkFile, c);
+    workFile = context.settings.workDir + kSourceWorkFile;
+    WriteTextLines(workFile, lines);
+    pages_.source.ShowParsing();
+    completed = ReadIntoFreshDocument(editor_.document(), context, [&workFile](StageDocument& fresh, FileContext& c) {
+                  return ReadHtml(fresh, workFile, c);
                 }) == ReadOutcome::Completed;
   });
-  std::remove(kSourceWorkFile);
+  if (!workFile.empty()) std::remove(workFile.c_str());
   // A page that could not be read keeps its text and the page stays, so
   // that the user can correct it.
   if (!completed) pages_.source.SetLines(lines);

@@ -1,12 +1,9 @@
 #include "app/window/ProgramFolder.h"
 
-#include "formats/FileError.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdlib>
-#include <unistd.h>
 
 namespace zt {
 namespace {
@@ -32,10 +29,6 @@ std::string ConfigurationPath() {
   if (!home.empty()) return home + "zarnotool.ini";
   const QFileInfo executable(QCoreApplication::applicationFilePath());
   return (executable.path() + "/" + executable.completeBaseName() + ".ini").toStdString();
-}
-
-void EnterFolder(const std::string& folder) {
-  if (::chdir(folder.c_str()) != 0) throw FileError("フォルダに移動できません: " + folder);
 }
 
 } // namespace zt

@@ -12,7 +12,5 @@ std::string ProgramFolder();
 // The configuration file: the executable's path with ".ini", or
 // ZARNOTOOL_HOME + "zarnotool.ini".
 std::string ConfigurationPath();
-// Makes the folder the current directory; throws FileError when it cannot.
-void EnterFolder(const std::string& folder);
 
 } // namespace zt

@@ -40,8 +40,7 @@ void QuickSaveCommands::QuickSave() {
         services_.dialogs.Ask({"確認", "上書きします。よろしいですか？\n\n- " + path, Buttons::YesNo, Icon::None});
     if (answer != Answer::Yes) return;
   }
-  FileContext context = services_.calls.fileContext();
-  if (!WriteProject(services_.document, path, {}, context)) return;
+  if (!services_.files.WriteProjectFile(path, {})) return;
   services_.calls.status(QString::fromStdString("保存しました - " + path));
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/StageCommands.h"
 
 #include "app/config/AppConfig.h"
+#include "app/settings/SettingsPage.h"
 #include "app/window/AccessoryWindows.h"
 #include "app/window/Autosave.h"
 #include "app/window/CommandTable.h"
@@ -38,7 +39,7 @@ void StageCommands::SetSelectorItems(int count) {
 
 void StageCommands::ShowStageType(StageType type) {
   window_.RefreshCommands();
-  window_.hooks().EnableSettings(type);
+  window_.settingsPage().EnableForType(type);
   SetSelectorItems(type == StageType::OneStage ? 1 : 4);
 }
 

@@ -16,6 +16,8 @@ class StageCommands {
   // Binds the new-document, stage and conversion commands.
   void Bind(CommandTable& commands);
   void NewDocument(StageType type);
+  // Commands, settings and stage selector as a document of the type has them.
+  void ShowStageType(StageType type);
   // Converts the document to the type, as one step of the history.
   void ConvertType(StageType type);
   // Shows the document's type after it changed (converted, undone, redone).
@@ -28,8 +30,6 @@ class StageCommands {
  private:
   // The check mark and the selector item of a stage.
   void ShowChosen(int index);
-  // Commands, settings and stage selector as a document of the type has them.
-  void ShowStageType(StageType type);
 
   MainWindow& window_;
 };

@@ -7,14 +7,21 @@
 namespace zt {
 namespace {
 
-// Sets the net-import flag for one read, cleared also when the read throws.
+// Sets the net import up for one read (its base address and how a missing
+// picture is fetched), cleared also when the read throws.
 class NetImportScope {
  public:
-  NetImportScope(NetImport& import, std::string baseUrl) : import_(import) {
+  NetImportScope(NetImport& import, std::string baseUrl, HttpFetcher& http, Dialogs& dialogs) : import_(import) {
     import_.active = true;
     import_.baseUrl = std::move(baseUrl);
+    import_.fetch = [&http, &dialogs](const std::string& url, const std::string& path) {
+      return FetchPictureFile(http, dialogs, url, path);
+    };
   }
-  ~NetImportScope() { import_.active = false; }
+  ~NetImportScope() {
+    import_.active = false;
+    import_.fetch = nullptr;
+  }
   NetImportScope(const NetImportScope&) = delete;
   NetImportScope& operator=(const NetImportScope&) = delete;
 
@@ -33,7 +40,7 @@ std::string PageBaseUrl(std::string_view url) {
 
 NetImportOutcome ImportPageFromUrl(StageDocument& doc, const std::string& url, FileContext& context, HttpFetcher& http,
                                    const HtmlReadOptions& options) {
-  NetImportScope scope(context.netImport, PageBaseUrl(url));
+  NetImportScope scope(context.netImport, PageBaseUrl(url), http, context.dialogs);
   NetImportOutcome outcome;
   http.SetConnectTimeout(kNetImportTimeout);
   http.SetReadTimeout(kNetImportTimeout);

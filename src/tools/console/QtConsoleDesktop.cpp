@@ -101,8 +101,7 @@ std::optional<std::string> QtConsoleDesktop::InputBox(const std::string& caption
 }
 
 bool QtConsoleDesktop::OpenWithDesktop(const std::string& pathOrAddress) {
-  return QDesktopServices::openUrl(
-      QUrl::fromUserInput(Text(pathOrAddress), QDir::currentPath(), QUrl::AssumeLocalFile));
+  return QDesktopServices::openUrl(QUrl::fromUserInput(Text(pathOrAddress), folder_, QUrl::AssumeLocalFile));
 }
 
 } // namespace zt::console

@@ -9,8 +9,9 @@ namespace zt::console {
 
 class QtConsoleDesktop : public ConsoleDesktop {
  public:
-  // Dialogs are owned by `parent`, message boxes of scripts by the active window.
-  explicit QtConsoleDesktop(QWidget* parent) : parent_(parent) {}
+  // Dialogs are owned by `parent`, message boxes of scripts by the active
+  // window; a relative path a script opens is taken in `folder`.
+  QtConsoleDesktop(QWidget* parent, QString folder) : parent_(parent), folder_(std::move(folder)) {}
 
   std::optional<std::string> OpenFile(const std::string& filter, const std::string& initialPath) override;
   std::optional<std::string> SaveFile(const std::string& filter, const std::string& initialPath) override;
@@ -23,6 +24,7 @@ class QtConsoleDesktop : public ConsoleDesktop {
 
  private:
   QWidget* parent_;
+  QString folder_;
 };
 
 } // namespace zt::console

@@ -35,8 +35,8 @@ constexpr const char* kInitialText = "//Poor Pascal(Project PPA参照\n"
 } // namespace
 
 ScriptConsole::ScriptConsole(DocumentEditor& editor, MapViewHooks hooks, QWidget* parent,
-                             std::unique_ptr<ConsoleDesktop> desktop)
-    : QMainWindow(parent), desktop_(desktop ? std::move(desktop) : std::make_unique<QtConsoleDesktop>(this)),
+                             std::unique_ptr<ConsoleDesktop> desktop, const QString& folder)
+    : QMainWindow(parent), desktop_(desktop ? std::move(desktop) : std::make_unique<QtConsoleDesktop>(this, folder)),
       host_(editor, std::move(hooks), *desktop_), programText_(new QPlainTextEdit),
       runButton_(new QPushButton(kRunCaption)) {
   setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint); // a window of its parent, which it stays above

@@ -28,9 +28,10 @@ class ScriptConsole : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Without `desktop` the console shows Qt's dialogs.
+  // Without `desktop` the console shows Qt's dialogs and opens a script's
+  // relative paths in `folder`.
   ScriptConsole(DocumentEditor& editor, MapViewHooks hooks, QWidget* parent = nullptr,
-                std::unique_ptr<ConsoleDesktop> desktop = nullptr);
+                std::unique_ptr<ConsoleDesktop> desktop = nullptr, const QString& folder = {});
   ~ScriptConsole() override;
 
   // Shows the window in front of the others.

@@ -91,6 +91,18 @@ TEST_F(AppConfigTest, ChangesMadeByHandAreSeen) {
   EXPECT_FALSE(config.Read(keys::kGrid));
 }
 
+// The editor never changes its working folder: a relative path written by
+// hand into the file means the program folder, as the defaults do; other
+// texts and absolute paths are read as they are.
+TEST_F(AppConfigTest, RelativePathsOfTheProgramsFilesAreInTheProgramFolder) {
+  dir.Write("zarnotool.ini", "[file]\r\nhtml_dir=pages/\r\ndata_dir=/srv/data/\r\n"
+                             "[testplay]\r\nprogram=chromium\r\n[net]\r\nsupport_url=https://example.org/\r\n");
+  EXPECT_EQ(config.Read(keys::kHtmlDir), dir.dir() + "pages/");
+  EXPECT_EQ(config.Read(keys::kDataDir), "/srv/data/");
+  EXPECT_EQ(config.Read(keys::kTestProgram), "chromium");
+  EXPECT_EQ(config.Read(keys::kSupportUrl), "https://example.org/");
+}
+
 TEST_F(AppConfigTest, AFailedWriteIsReported) {
   AppConfig broken(dir.file("no/such/folder/zarnotool.ini"), dir.dir());
   EXPECT_THROW(broken.Write(keys::kGrid, true), FileError);

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QMenu>
 
 #include <functional>
@@ -64,6 +65,34 @@ TEST_F(FileCommandsTest, SaveReopenAndThePageRoundTrip) {
   EXPECT_EQ(doc.documentName, kUntitled);
   EXPECT_EQ(w.recentFiles().entries()[0], home.file("html/out.html"));
   EXPECT_EQ(w.recentFiles().entries()[1], home.file("game.zpp"));
+}
+
+// A read document is shown whole by the window (readers only fill it): its
+// type's stage commands and selector, its bookmarks; a project joins the
+// recent files, a page opened by name does not.
+TEST_F(FileCommandsTest, AReadDocumentIsShownAndAProjectJoinsTheRecentFiles) {
+  MainWindow& w = Window();
+  NewDocument(StageType::MapStage);
+  w.document().bookmarks = {"mark,1,2,0"};
+  files.saves.push_back(FileChoice{home.file("map.zpp"), 0});
+  w.commands().action(Command::Save)->trigger();
+  files.saves.push_back(FileChoice{home.file("html/map.htm"), 0});
+  w.commands().action(Command::MakeHtmlFile)->trigger();
+  NewDocument(StageType::OneStage);
+  ASSERT_FALSE(w.commands().action(Command::EditWorldMap)->isEnabled());
+
+  w.fileCommands().OpenByExtension(home.file("map.zpp"));
+  EXPECT_EQ(w.document().stageType, StageType::MapStage);
+  EXPECT_TRUE(w.commands().action(Command::EditWorldMap)->isEnabled());
+  EXPECT_EQ(w.stageSelector().count(), 4);
+  EXPECT_EQ(w.recentFiles().entries()[0], home.file("map.zpp"));
+  EXPECT_EQ(w.document().bookmarks, std::vector<std::string>{"mark,1,2,0"});
+  EXPECT_FALSE(w.editor().history().CanUndo()) << "the history starts again";
+
+  w.document().stages[0].at(3, 3) = 27;
+  w.fileCommands().OpenByExtension(home.file("html/map.htm"));
+  EXPECT_EQ(w.document().stages[0].at(3, 3), 0) << "the page was read";
+  EXPECT_EQ(w.recentFiles().entries()[0], home.file("map.zpp"));
 }
 
 TEST_F(FileCommandsTest, AModifiedDocumentIsOfferedForSaving) {

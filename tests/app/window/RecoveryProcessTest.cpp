@@ -78,8 +78,7 @@ class RecoveryProcessTest : public ::testing::Test {
     doc.stageType = StageType::FourStage;
     doc.stages[0].Fill(kBlock);
     ScriptedDialogs dialogs;
-    EditorHooks hooks;
-    FileContext context{dialogs, hooks, {}};
+    FileContext context{dialogs, {}};
     WriteProject(doc, Project(), {}, context);
   }
 
@@ -115,8 +114,7 @@ class RecoveryProcessTest : public ::testing::Test {
   static std::optional<StageDocument> Read(const std::string& path) {
     StageDocument doc;
     ScriptedDialogs dialogs;
-    EditorHooks hooks;
-    FileContext context{dialogs, hooks, {}};
+    FileContext context{dialogs, {}};
     try {
       if (ReadProject(doc, path, context) != ReadOutcome::Completed) return std::nullopt;
     } catch (const FileError&) {

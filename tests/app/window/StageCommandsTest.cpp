@@ -104,8 +104,7 @@ TEST_F(StageCommandsTest, CancellingNewLeavesTheOpenDocumentAsItWas) {
   w.commands().action(Command::Save)->trigger(); // Ctrl+S
   StageDocument saved;
   ScriptedDialogs quiet;
-  EditorHooks noEditor;
-  FileContext context{quiet, noEditor, {}};
+  FileContext context{quiet, {}};
   ReadProject(saved, home.file("game.zpp"), context);
   EXPECT_EQ(saved.stageType, StageType::FourStage);
   EXPECT_EQ(saved.stages, before.stages);

@@ -48,7 +48,7 @@ TEST(QtConsoleDesktopTest, MessageBoxButtonsAndAnswers) {
       {msgbox::YesNo | msgbox::DefaultButton2, {B::Yes, B::No}, B::NoButton, msgbox::IdNo},
       {msgbox::OkCancel | msgbox::DefaultButton1, {B::Ok, B::Cancel}, B::NoButton, msgbox::IdOk},
   };
-  QtConsoleDesktop desktop(nullptr);
+  QtConsoleDesktop desktop(nullptr, {});
   for (const Case& c : cases) {
     std::vector<B::StandardButton> shown;
     QString title, text;
@@ -68,7 +68,7 @@ TEST(QtConsoleDesktopTest, MessageBoxButtonsAndAnswers) {
 }
 
 TEST(QtConsoleDesktopTest, InputBoxGivesTheTextOrNothingWhenCancelled) {
-  QtConsoleDesktop desktop(nullptr);
+  QtConsoleDesktop desktop(nullptr, {});
   WhenShown<QInputDialog>([](QInputDialog& dialog) {
     dialog.setTextValue(dialog.textValue() + "と入力");
     dialog.accept();

@@ -1,9 +1,0 @@
-#include "formats/EditorHooks.h"
-
-#include "document/StageDocument.h"
-
-namespace zt {
-
-void EditorHooks::LoadDocumentImages(StageDocument& doc) { doc.loaded = true; }
-
-} // namespace zt
