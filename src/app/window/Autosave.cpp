@@ -1,9 +1,8 @@
 #include "app/window/Autosave.h"
 
 #include "app/config/AppConfig.h"
-#include "app/window/MainWindow.h"
-#include "editor/map/MapPage.h"
-#include "editor/map/MapView.h"
+#include "editor/core/DocumentEditor.h"
+#include "formats/Dialogs.h"
 #include "formats/FreshDocumentRead.h"
 #include "formats/ProjectFile.h"
 
@@ -20,13 +19,13 @@ constexpr int kMinute = 60 * 1000;
 
 } // namespace
 
-Autosave::Autosave(MainWindow& window)
-    : QObject(&window), window_(window), store_(window.config().programFolder() + "recovery/") {
+Autosave::Autosave(QObject& owner, Services services)
+    : QObject(&owner), services_(std::move(services)), store_(services_.config.programFolder() + "recovery/") {
   connect(&timer_, &QTimer::timeout, this, &Autosave::Tick);
 }
 
 void Autosave::Start() {
-  const int minutes = window_.config().Read(keys::kAutosave);
+  const int minutes = services_.config.Read(keys::kAutosave);
   if (minutes <= 0) {
     timer_.stop();
     Remove();
@@ -39,13 +38,13 @@ void Autosave::Start() {
 }
 
 void Autosave::Tick() {
-  const StageDocument& doc = window_.document();
+  const StageDocument& doc = services_.editor.document();
   if (doc.loaded && doc.modified()) Write();
   else Remove();
 }
 
 void Autosave::Write() {
-  auto copy = std::make_shared<StageDocument>(window_.document());
+  auto copy = std::make_shared<StageDocument>(services_.editor.document());
   copy->onModifiedChanged = nullptr;
   copy->onCellWritten = nullptr;
   writer_.Post([this, copy, password = Password()] {
@@ -62,7 +61,7 @@ void Autosave::Write() {
 
 void Autosave::Failed(const std::string& message) {
   // Said once, not every few minutes while the folder stays unwritable.
-  if (!std::exchange(failed_, true)) window_.dialogs().Notify(message);
+  if (!std::exchange(failed_, true)) services_.dialogs.Notify(message);
 }
 
 void Autosave::Remove() {
@@ -75,11 +74,11 @@ void Autosave::Closed() {
 }
 
 void Autosave::Protect(const std::optional<std::string>& password) {
-  if (password) protection_ = Protection{window_.document().documentName, *password};
+  if (password) protection_ = Protection{services_.editor.document().documentName, *password};
 }
 
 std::optional<std::string> Autosave::Password() const {
-  if (!protection_ || protection_->documentName != window_.document().documentName) return std::nullopt;
+  if (!protection_ || protection_->documentName != services_.editor.document().documentName) return std::nullopt;
   return protection_->password;
 }
 
@@ -97,36 +96,36 @@ void Autosave::OfferRecovery() {
   for (const RecoveryEntry& entry : store_.Abandoned()) {
     const std::string when =
         QDateTime::fromSecsSinceEpoch(entry.writtenAt).toString("yyyy/MM/dd HH:mm:ss").toStdString();
-    const Answer answer = window_.dialogs().Ask(
+    const Answer answer = services_.dialogs.Ask(
         {"確認", "前回、保存されていない編集内容があります。復元しますか？\r\n" + entry.documentName + "\r\n" + when,
          Buttons::YesNo, Icon::Question});
     if (answer == Answer::Yes) {
       Restore(entry);
       return; // one document at a time: the others are offered at the next start
     }
-    if (window_.dialogs().Ask(
+    if (services_.dialogs.Ask(
             {"確認", "復元しない内容は削除されます。よろしいですか？", Buttons::YesNo, Icon::Question}) == Answer::Yes)
       RecoveryStore::Discard(entry);
   }
 }
 
 void Autosave::Restore(const RecoveryEntry& entry) {
-  window_.RunCommand([&] {
+  services_.calls.run([&] {
     // The bookmarks were saved with the work, whatever the option says. A
     // restored file is not one the user opened: it joins no recent files.
-    FileContext restoring = window_.MakeFileContext();
+    FileContext restoring = services_.calls.fileContext();
     restoring.settings.bookmarksWithProjects = true;
     const std::string path = entry.project;
-    if (ReadIntoFreshDocument(window_.document(), restoring, [&path](StageDocument& fresh, FileContext& c) {
+    if (ReadIntoFreshDocument(services_.editor.document(), restoring, [&path](StageDocument& fresh, FileContext& c) {
           return ReadProject(fresh, path, c);
         }) != ReadOutcome::Completed)
       return; // a wrong password, say: the work stays and is offered again
-    StageDocument& doc = window_.document();
+    StageDocument& doc = services_.editor.document();
     // An unsaved document under the name it had, encrypted as it was.
     if (protection_ && protection_->documentName == path) protection_->documentName = entry.documentName;
     doc.documentName = entry.documentName;
-    window_.editor().MarkModifiedOutsideHistory();
-    window_.UpdateTitle();
+    services_.editor.MarkModifiedOutsideHistory();
+    services_.showTitle();
     RecoveryStore::Discard(entry);
     // Written again at once: this run now holds the unsaved work.
     Write();

@@ -9,23 +9,35 @@
 // work left behind by a run that did not close normally is offered back.
 
 #include "app/window/TaskQueue.h"
+#include "app/window/WindowCalls.h"
 #include "formats/RecoveryStore.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace zt {
 
-class MainWindow;
+class AppConfig;
+class Dialogs;
+class DocumentEditor;
 
 class Autosave : public QObject {
   Q_OBJECT
 
  public:
-  explicit Autosave(MainWindow& window);
+  struct Services {
+    const AppConfig& config;
+    Dialogs& dialogs;
+    DocumentEditor& editor; // the document, and its mark for restored work
+    WindowCalls calls;
+    std::function<void()> showTitle;
+  };
+  // A child of `owner`.
+  Autosave(QObject& owner, Services services);
 
   // Follows the option (again after the options dialog).
   void Start();
@@ -64,7 +76,7 @@ class Autosave : public QObject {
   // The password of the document as it is now named, if it has one.
   std::optional<std::string> Password() const;
 
-  MainWindow& window_;
+  Services services_;
   RecoveryStore store_;
   TaskQueue writer_; // after the store, which it uses until it ends
   QTimer timer_;

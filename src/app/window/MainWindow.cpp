@@ -334,7 +334,7 @@ void MainWindow::BindEditCommands() {
   BindZoomCommands(c, *mapPage_, [this](const QString& text) { SetStatusText(text); });
   historyCommands_ = new HistoryCommands(*this, c, config_, editor_, edit, [this] { RefreshCommands(); });
   historyCommands_->Bind();
-  autosave_ = new Autosave(*this);
+  autosave_ = new Autosave(*this, {config_, *dialogs_, editor_, calls_, [this] { UpdateTitle(); }});
   autosave_->Start();
 }
 
