@@ -4,8 +4,7 @@
 #include "app/cpu/CpuUsageWindow.h"
 #include "app/dialogs/OwnedWindowPlacement.h"
 #include "app/window/CommandTable.h"
-#include "app/window/DocumentSetup.h"
-#include "app/window/MainWindow.h"
+#include "editor/core/DocumentEditor.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
 #include "editor/windows/BookmarkWindow.h"
@@ -16,53 +15,51 @@
 #include "tools/console/ScriptConsole.h"
 
 #include <QAction>
+#include <QMainWindow>
 
 namespace zt {
 
-AccessoryWindows::AccessoryWindows(MainWindow& window) : QObject(&window), window_(window) {
-  bookmarks_ = new BookmarkWindow(window.document(), window.mapPage(), window.dialogs(),
-                                  *window.commands().action(Command::AddBookmark), &window);
-  window.addDockWidget(Qt::LeftDockWidgetArea, bookmarks_);
+AccessoryWindows::AccessoryWindows(Parts parts) : QObject(&parts.window), parts_(std::move(parts)) {
+  bookmarks_ = new BookmarkWindow(parts_.editor.document(), parts_.map, parts_.dialogs,
+                                  *parts_.commands.action(Command::AddBookmark), &parts_.window);
+  parts_.window.addDockWidget(Qt::LeftDockWidgetArea, bookmarks_);
   connect(bookmarks_, &BookmarkWindow::wentToBookmark, this, &AccessoryWindows::StageChanged);
 }
 
 void AccessoryWindows::CreateToolWindow() {
-  toolWindow_ = new ToolWindow(window_.document(), window_.pattern(), window_.mapPage().view(), &window_);
+  toolWindow_ = new ToolWindow(parts_.editor.document(), parts_.pattern, parts_.map.view(), &parts_.window);
   Keep(*toolWindow_, "ToolWindow", OwnedPlace::Corner);
 }
 
 void AccessoryWindows::Keep(QWidget& window, const char* key, OwnedPlace place) {
-  KeepOwnedWindowPlace(window, window_, window_.config(), key, place);
+  KeepOwnedWindowPlace(window, parts_.window, parts_.config, key, place);
 }
 
 void AccessoryWindows::CreateCoordinateDialog() {
-  coordinates_ = new CoordinateDialog(window_.document(), window_.dialogs(), &window_);
+  coordinates_ = new CoordinateDialog(parts_.editor.document(), parts_.dialogs, &parts_.window);
 }
 
 void AccessoryWindows::CreateCpuWindow() {
-  cpuWindow_ = new CpuUsageWindow(&window_);
+  cpuWindow_ = new CpuUsageWindow(&parts_.window);
   Keep(*cpuWindow_, "CpuUsageWindow", OwnedPlace::Corner);
 }
 
 void AccessoryWindows::CreateConsole() {
-  MainWindow& window = window_;
-  MapPage& page = window.mapPage();
-  console::MapViewHooks hooks{[&window] { window.RedrawMap(); }, [&page](int x, int y) { page.ScrollTo(x, y); }};
-  console_ = new console::ScriptConsole(page.view().editor(), std::move(hooks), &window, nullptr,
-                                        QString::fromStdString(window.config().programFolder()));
+  MapPage& page = parts_.map;
+  console::MapViewHooks hooks{parts_.redrawMap, [&page](int x, int y) { page.ScrollTo(x, y); }};
+  console_ = new console::ScriptConsole(parts_.editor, std::move(hooks), &parts_.window, nullptr,
+                                        QString::fromStdString(parts_.config.programFolder()));
   Keep(*console_, "ScriptConsole", OwnedPlace::Middle);
 }
 
 void AccessoryWindows::CreateWorldMapEditor() {
-  MainWindow& window = window_;
-  worldMap_ = new WorldMapEditor(
-      window.editor(), window.pattern(), window.worldPicture(),
-      [&window] { return window.documentSetup().WorldMapPicturePath(); }, window.dialogs(), &window);
+  worldMap_ = new WorldMapEditor(parts_.editor, parts_.pattern, parts_.worldPicture, parts_.worldPicturePath,
+                                 parts_.dialogs, &parts_.window);
   Keep(*worldMap_, "WorldMapEditor", OwnedPlace::Middle);
 }
 
 void AccessoryWindows::CreateOverview() {
-  overview_ = new OverviewWindow(window_.document(), window_.mapPage(), &window_);
+  overview_ = new OverviewWindow(parts_.editor.document(), parts_.map, &parts_.window);
   Keep(*overview_, "OverviewWindow", OwnedPlace::Corner);
 }
 
@@ -77,10 +74,10 @@ AccessoryWindows::~AccessoryWindows() {
 }
 
 void AccessoryWindows::BindCommands() {
-  CommandTable& commands = window_.commands();
+  CommandTable& commands = parts_.commands;
   const auto whenLoaded = [this](auto toggle) {
     return [this, toggle] {
-      if (window_.document().loaded) toggle();
+      if (parts_.editor.document().loaded) toggle();
     };
   };
   commands.Bind(Command::ShowToolWindow, whenLoaded([this] { toolWindow_->Toggle(); }));
@@ -100,10 +97,10 @@ void AccessoryWindows::BindCommands() {
   });
 }
 
-void AccessoryWindows::RestoreVisibility() { bookmarks_->setVisible(window_.config().Read(keys::kBookmarkPanel)); }
+void AccessoryWindows::RestoreVisibility() { bookmarks_->setVisible(parts_.config.Read(keys::kBookmarkPanel)); }
 
 void AccessoryWindows::StoreVisibility() {
-  AppConfig& config = window_.config();
+  AppConfig& config = parts_.config;
   config.Write(keys::kShowPositionWindow, overview_->isVisible());
   config.Write(keys::kBookmarkPanel, !bookmarks_->isHidden());
 }
@@ -111,7 +108,7 @@ void AccessoryWindows::StoreVisibility() {
 void AccessoryWindows::DocumentLoaded() {
   toolWindow_->DrawPalette();
   toolWindow_->show();
-  if (window_.config().Read(keys::kShowPositionWindow)) overview_->show();
+  if (parts_.config.Read(keys::kShowPositionWindow)) overview_->show();
   if (overview_->isVisible()) overview_->DrawOverview();
   if (worldMap_->isVisible()) worldMap_->DrawMap();
   BookmarksChanged();
@@ -123,7 +120,7 @@ void AccessoryWindows::PatternReloaded() {
 }
 
 void AccessoryWindows::ViewOptionsChanged() {
-  if (!window_.document().loaded || !toolWindow_) return;
+  if (!parts_.editor.document().loaded || !toolWindow_) return;
   toolWindow_->DrawPalette();
   if (overview_->isVisible()) overview_->MoveViewport();
 }
@@ -136,8 +133,8 @@ void AccessoryWindows::BookmarksChanged() { bookmarks_->ReloadFromDocument(); }
 
 void AccessoryWindows::ApplyStayOnTop() {
   // The tool window's setting takes effect only while a document is loaded.
-  if (window_.document().loaded && toolWindow_)
-    toolWindow_->SetStayOnTop(window_.config().Read(keys::kStayTopToolWindow));
+  if (parts_.editor.document().loaded && toolWindow_)
+    toolWindow_->SetStayOnTop(parts_.config.Read(keys::kStayTopToolWindow));
 }
 
 void AccessoryWindows::StopScript() { console_->StopScript(); }

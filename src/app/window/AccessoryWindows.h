@@ -9,13 +9,23 @@
 
 #include <QObject>
 
+#include <functional>
+#include <string>
+
+class QMainWindow;
 class QWidget;
 
 namespace zt {
 
+class AppConfig;
+class CommandTable;
 class CoordinateDialog;
 class CpuUsageWindow;
-class MainWindow;
+class Dialogs;
+class DocumentEditor;
+class MapPage;
+class PatternImage;
+class WorldMapPicture;
 class OverviewWindow;
 class BookmarkWindow;
 class ToolWindow;
@@ -27,9 +37,22 @@ class ScriptConsole;
 class AccessoryWindows : public QObject {
   Q_OBJECT
  public:
+  // What the windows show and work on.
+  struct Parts {
+    QMainWindow& window; // their owner, where the bookmarks panel docks
+    AppConfig& config;
+    Dialogs& dialogs;
+    DocumentEditor& editor;
+    MapPage& map;
+    PatternImage& pattern;
+    WorldMapPicture& worldPicture;
+    CommandTable& commands;
+    std::function<std::string()> worldPicturePath; // the world map's picture file
+    std::function<void()> redrawMap;
+  };
   // Makes the bookmarks panel, a dock of the main window; the windows come
   // afterwards, one by one, in the order the main window makes its windows.
-  explicit AccessoryWindows(MainWindow& window);
+  explicit AccessoryWindows(Parts parts);
   // The windows go before the main window's pages, which they watch.
   ~AccessoryWindows() override;
 
@@ -67,7 +90,7 @@ class AccessoryWindows : public QObject {
   // The window opens inside the main window's area, then where it was left.
   void Keep(QWidget& window, const char* key, OwnedPlace place);
 
-  MainWindow& window_;
+  Parts parts_;
   ToolWindow* toolWindow_ = nullptr;
   OverviewWindow* overview_ = nullptr;
   CoordinateDialog* coordinates_ = nullptr;

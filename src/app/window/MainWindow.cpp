@@ -151,7 +151,9 @@ void MainWindow::BuildWindow(SplashWindow& splash) {
   BuildSelectorBar();
   autoRefresh_ = new AutoRefresh(
       *commands_, [this] { RedrawMap(); }, this);
-  accessories_ = new AccessoryWindows(*this);
+  accessories_ =
+      new AccessoryWindows({*this, config_, *dialogs_, editor_, *mapPage_, pattern_, worldPicture_, *commands_,
+                            [this] { return documentSetup_->WorldMapPicturePath(); }, [this] { RedrawMap(); }});
   BindCommands();
   commands_->BuildMenusAndToolbars();
   const bool draggable = config_.Read(keys::kAllowDrag);
