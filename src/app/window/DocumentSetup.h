@@ -2,16 +2,46 @@
 // Setting the editor up for a document that has just been read or created:
 // its pictures, the map view, the refresh timer and the related files.
 
+#include "app/window/WindowCalls.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace zt {
 
-class MainWindow;
+class AccessoryWindows;
+class AppConfig;
+class AutoRefresh;
+class Dialogs;
+class MapPage;
+class PatternImage;
+class RelatedFilesPanel;
+class SettingsPage;
+class StageDocument;
+class WorldMapPicture;
 
 class DocumentSetup {
  public:
-  explicit DocumentSetup(MainWindow& window) : window_(window) {}
+  // What a new or read document is set up in.
+  struct Parts {
+    const AppConfig& config;
+    Dialogs& dialogs;
+    StageDocument& document;
+    PatternImage& pattern;
+    WorldMapPicture& worldPicture;
+    MapPage& map;
+    AutoRefresh& autoRefresh;
+    AccessoryWindows& accessories;
+    SettingsPage& settings;
+    RelatedFilesPanel& relatedFiles;
+    WindowCalls calls;
+    std::function<bool()> settingsShown;   // the settings page shows
+    std::function<void()> refreshCommands; // a loaded document enables the commands
+    std::function<void()> recolourPattern; // the pattern for the current stage's background
+    std::function<void()> showTitle;
+  };
+  explicit DocumentSetup(Parts parts) : parts_(std::move(parts)) {}
 
   void LoadDocumentImages();
   void LoadWorldMapPicture();
@@ -30,7 +60,7 @@ class DocumentSetup {
   std::string ImagePath(const std::string& sjisName) const;
   void LoadPatternPicture();
 
-  MainWindow& window_;
+  Parts parts_;
 };
 
 } // namespace zt

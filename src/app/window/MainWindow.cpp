@@ -90,8 +90,7 @@ namespace zt {
 
 MainWindow::MainWindow(AppConfig& config, WindowServices services, QWidget* parent)
     : QMainWindow(parent), config_(config), recentFiles_(std::make_unique<RecentFiles>()),
-      fileCommands_(std::make_unique<FileCommands>(*this)), stageCommands_(std::make_unique<StageCommands>(*this)),
-      documentSetup_(std::make_unique<DocumentSetup>(*this)) {
+      fileCommands_(std::make_unique<FileCommands>(*this)), stageCommands_(std::make_unique<StageCommands>(*this)) {
   setObjectName("Form1");
   setWindowIconText(QString::fromUtf8(kProductName));
   SplashWindow splash;
@@ -154,6 +153,10 @@ void MainWindow::BuildWindow(SplashWindow& splash) {
   accessories_ =
       new AccessoryWindows({*this, config_, *dialogs_, editor_, *mapPage_, pattern_, worldPicture_, *commands_,
                             [this] { return documentSetup_->WorldMapPicturePath(); }, [this] { RedrawMap(); }});
+  documentSetup_ = std::make_unique<DocumentSetup>(
+      DocumentSetup::Parts{config_, *dialogs_, doc_, pattern_, worldPicture_, *mapPage_, *autoRefresh_, *accessories_,
+                           *settingsPage_, *relatedFiles_, calls_, [this] { return currentPage() == kSettingsPage; },
+                           [this] { RefreshCommands(); }, [this] { RecolourPattern(); }, [this] { UpdateTitle(); }});
   BindCommands();
   commands_->BuildMenusAndToolbars();
   const bool draggable = config_.Read(keys::kAllowDrag);
