@@ -4,10 +4,8 @@
 #include "app/window/Autosave.h"
 #include "app/window/CommandTable.h"
 #include "app/window/FilePicker.h"
-#include "app/window/MainWindow.h"
-#include "app/window/PageControl.h"
-#include "editor/map/MapPage.h"
-#include "editor/map/MapView.h"
+#include "editor/core/DocumentEditor.h"
+#include "formats/Dialogs.h"
 #include "formats/FreshDocumentRead.h"
 #include "formats/HtmlReader.h"
 #include "formats/HtmlWriter.h"
@@ -22,8 +20,10 @@ std::string SavedText(const std::string& name) { return "保存しました -> "
 
 } // namespace
 
+StageDocument& FileCommands::document() { return services_.editor.document(); }
+
 std::string FileCommands::HtmlFilter() const {
-  const std::string pattern = window_.config().Read(keys::kHtmlExt);
+  const std::string pattern = services_.config.Read(keys::kHtmlExt);
   return "HTMLファイル(" + pattern + ")|" + pattern;
 }
 
@@ -37,14 +37,14 @@ void FileCommands::Bind(CommandTable& c) {
 }
 
 bool FileCommands::AskToSaveBeforeClosing() {
-  StageDocument& doc = window_.document();
+  StageDocument& doc = document();
   if (!doc.loaded || !doc.modified()) return true;
-  const Answer answer = window_.dialogs().Ask(
+  const Answer answer = services_.dialogs.Ask(
       {"確認", doc.documentName + "は変更されています。\r\n保存しますか？", Buttons::YesNoCancel, Icon::Question});
   if (answer == Answer::Cancel) return false;
   if (answer == Answer::No) return true;
   if (doc.documentName == kUntitled) {
-    const auto choice = window_.files().SaveFile({"game.zpp", kProjectFilter});
+    const auto choice = services_.files.SaveFile({"game.zpp", kProjectFilter});
     if (!choice) return false;
     doc.documentName = choice->path;
   }
@@ -53,26 +53,26 @@ bool FileCommands::AskToSaveBeforeClosing() {
 
 std::optional<std::string> FileCommands::WriteProjectFile(const std::string& path, const ProjectWriteOptions& options) {
   // What the settings page shows is what is written.
-  if (window_.currentPage() == kSettingsPage) window_.TakeSettings();
-  FileContext context = window_.MakeFileContext();
-  const auto written = WriteProject(window_.document(), path, options, context);
-  if (written) window_.AddRecentFile(*written);
+  if (services_.settingsShown()) services_.calls.takeSettings();
+  FileContext context = services_.calls.fileContext();
+  const auto written = WriteProject(document(), path, options, context);
+  if (written) services_.addRecentFile(*written);
   return written;
 }
 
 ReadOutcome FileCommands::ReadFile(const std::string& path, const DocumentRead& read) {
-  FileContext context = window_.MakeFileContext();
-  const ReadOutcome outcome = ReadFileIntoDocument(window_.document(), context, read);
+  FileContext context = services_.calls.fileContext();
+  const ReadOutcome outcome = ReadFileIntoDocument(document(), context, read);
   // A project read is a file the user works on; a page joins the recent
   // files only when read with HTML読み込み.
-  if (outcome == ReadOutcome::Completed && IsProjectPath(path)) window_.AddRecentFile(path);
+  if (outcome == ReadOutcome::Completed && IsProjectPath(path)) services_.addRecentFile(path);
   return outcome;
 }
 
 bool FileCommands::AskToSaveModified() {
-  StageDocument& doc = window_.document();
+  StageDocument& doc = document();
   if (!doc.modified()) return true;
-  const Answer answer = window_.dialogs().Ask(
+  const Answer answer = services_.dialogs.Ask(
       {"確認", "「" + doc.documentName + "」" + "\r\n" + "は変更されています。" + "\r\n" + "保存しますか？",
        Buttons::YesNoCancel, Icon::Question});
   if (answer == Answer::Cancel) return false;
@@ -81,38 +81,37 @@ bool FileCommands::AskToSaveModified() {
 }
 
 void FileCommands::LoadHtmlFile() {
-  if (window_.currentPage() != kMapPage) {
-    window_.dialogs().Notify("「マップ」タブを選択してから実行してください。");
+  if (!services_.mapPageShown()) {
+    services_.dialogs.Notify("「マップ」タブを選択してから実行してください。");
     return;
   }
   if (!AskToSaveModified()) return;
-  const auto choice = window_.files().OpenFile({"", HtmlFilter()});
+  const auto choice = services_.files.OpenFile({"", HtmlFilter()});
   if (!choice) return;
-  FileContext context = window_.MakeFileContext();
+  FileContext context = services_.calls.fileContext();
   const std::string path = choice->path;
-  const ReadOutcome outcome =
-      ReadFileIntoDocument(window_.document(), context, [&path](StageDocument& fresh, FileContext& c) {
-        fresh.documentName = kUntitled;
-        return ReadHtml(fresh, path, c);
-      });
-  if (outcome == ReadOutcome::Completed) window_.AddRecentFile(path);
+  const ReadOutcome outcome = ReadFileIntoDocument(document(), context, [&path](StageDocument& fresh, FileContext& c) {
+    fresh.documentName = kUntitled;
+    return ReadHtml(fresh, path, c);
+  });
+  if (outcome == ReadOutcome::Completed) services_.addRecentFile(path);
 }
 
 void FileCommands::MakeHtmlFile() {
-  StageDocument& doc = window_.document();
+  StageDocument& doc = document();
   if (!doc.loaded) return;
-  const auto choice = window_.files().SaveFile({window_.config().Read(keys::kHtmlDir) + "*.htm", HtmlFilter()});
+  const auto choice = services_.files.SaveFile({services_.config.Read(keys::kHtmlDir) + "*.htm", HtmlFilter()});
   if (!choice) return;
   std::string path = choice->path;
   if (ExtractFileExt(path).empty()) path += ".html";
-  window_.TakeSettings();
-  WriteTextLines(path, WriteHtml(doc, window_.config().PageOptionsNow()));
-  window_.SetStatusText(QString::fromStdString("HTML作成完了 -> " + doc.documentName));
-  window_.AddRecentFile(choice->path);
+  services_.calls.takeSettings();
+  WriteTextLines(path, WriteHtml(doc, services_.config.PageOptionsNow()));
+  services_.calls.status(QString::fromStdString("HTML作成完了 -> " + doc.documentName));
+  services_.addRecentFile(choice->path);
 }
 
 bool FileCommands::WriteProjectAs(const std::string& path, bool encrypt, const std::string& password) {
-  StageDocument& doc = window_.document();
+  StageDocument& doc = document();
   ProjectWriteOptions options;
   options.encrypt = encrypt;
   options.password = password;
@@ -121,53 +120,53 @@ bool FileCommands::WriteProjectAs(const std::string& path, bool encrypt, const s
   // The title shows the file as written, extension included.
   doc.documentName = *written;
   doc.SetModified(false);
-  window_.editor().MarkSaved();
-  window_.autosave().DocumentSaved(encrypt ? std::optional(password) : std::nullopt);
-  window_.UpdateTitle();
-  window_.SetStatusText(QString::fromStdString(SavedText(doc.documentName)));
+  services_.editor.MarkSaved();
+  services_.autosave.DocumentSaved(encrypt ? std::optional(password) : std::nullopt);
+  services_.showTitle();
+  services_.calls.status(QString::fromStdString(SavedText(doc.documentName)));
   return true;
 }
 
 void FileCommands::Save() {
-  StageDocument& doc = window_.document();
+  StageDocument& doc = document();
   if (!doc.loaded) return;
   if (doc.documentName == kUntitled) {
-    const auto choice = window_.files().SaveFile({"*.zpp", kProjectFilter});
+    const auto choice = services_.files.SaveFile({"*.zpp", kProjectFilter});
     if (!choice) return;
     doc.documentName = choice->path;
   }
-  if (WriteProjectAs(doc.documentName, false, "")) window_.dialogs().Log("saved : " + doc.documentName);
+  if (WriteProjectAs(doc.documentName, false, "")) services_.dialogs.Log("saved : " + doc.documentName);
 }
 
 void FileCommands::SaveAs() {
-  StageDocument& doc = window_.document();
+  StageDocument& doc = document();
   if (!doc.loaded) return;
-  const auto choice = window_.files().SaveFile({doc.documentName, kProjectFilter});
+  const auto choice = services_.files.SaveFile({doc.documentName, kProjectFilter});
   if (!choice) return;
   doc.documentName = choice->path;
   WriteProjectAs(doc.documentName, false, "");
 }
 
 void FileCommands::SaveEncrypted() {
-  StageDocument& doc = window_.document();
+  StageDocument& doc = document();
   if (!doc.loaded) return;
-  const auto choice = window_.files().SaveFile({doc.documentName, kProjectFilter});
+  const auto choice = services_.files.SaveFile({doc.documentName, kProjectFilter});
   if (!choice) return;
   doc.documentName = choice->path;
   // Cancelling here leaves the new name and nothing saved.
-  const auto password = window_.dialogs().AskPassword();
+  const auto password = services_.dialogs.AskPassword();
   if (!password) return;
   WriteProjectAs(doc.documentName, true, *password);
 }
 
 void FileCommands::Open() {
   if (!AskToSaveModified()) return;
-  const auto choice = window_.files().OpenFile({"", kProjectFilter});
+  const auto choice = services_.files.OpenFile({"", kProjectFilter});
   if (!choice) return;
   const std::string path = choice->path;
   if (choice->filterIndex == 1 || ToLowerAscii(ExtractFileExt(path)) == ".cmd") {
     ReadFile(path, [&path](StageDocument& fresh, FileContext&) { return ReadCmd(fresh, path); });
-    window_.RedrawMap();
+    services_.redrawMap();
   } else {
     ReadFile(path, [&path](StageDocument& fresh, FileContext& c) { return ReadProject(fresh, path, c); });
   }
@@ -181,7 +180,7 @@ void FileCommands::OpenByExtension(const std::string& path) {
 
 void FileCommands::HistoryFileOpen(const std::string& path) {
   if (!FileExists(path)) {
-    window_.dialogs().Notify("ファイルが存在しません");
+    services_.dialogs.Notify("ファイルが存在しません");
     return;
   }
   if (!AskToSaveModified()) return;

@@ -2,22 +2,41 @@
 // The file commands: game pages in and out, projects saved, saved under a
 // name, saved encrypted and opened, and the recent files.
 
+#include "app/window/WindowCalls.h"
 #include "formats/FreshDocumentRead.h"
 #include "formats/ProjectFile.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace zt {
 
+class AppConfig;
+class Autosave;
 class CommandTable;
-class MainWindow;
+class Dialogs;
+class DocumentEditor;
+class FilePicker;
 
 inline constexpr const char* kProjectFilter = "ZarnoTool++ファイル(*.zpp)|*.zpp|全てのファイル|*.*";
 
 class FileCommands {
  public:
-  explicit FileCommands(MainWindow& window) : window_(window) {}
+  struct Services {
+    const AppConfig& config;
+    Dialogs& dialogs;
+    FilePicker& files;
+    DocumentEditor& editor; // the document, and where its history marks a save
+    Autosave& autosave;     // told of saves
+    WindowCalls calls;
+    std::function<bool()> mapPageShown;
+    std::function<bool()> settingsShown;
+    std::function<void(const std::string&)> addRecentFile;
+    std::function<void()> redrawMap;
+    std::function<void()> showTitle;
+  };
+  explicit FileCommands(Services services) : services_(std::move(services)) {}
 
   // Binds the commands that open, save, read and write files.
   void Bind(CommandTable& commands);
@@ -49,7 +68,9 @@ class FileCommands {
   // the recent files.
   ReadOutcome ReadFile(const std::string& path, const DocumentRead& read);
 
-  MainWindow& window_;
+  StageDocument& document();
+
+  Services services_;
 };
 
 } // namespace zt

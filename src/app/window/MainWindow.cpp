@@ -90,7 +90,7 @@ namespace zt {
 
 MainWindow::MainWindow(AppConfig& config, WindowServices services, QWidget* parent)
     : QMainWindow(parent), config_(config), recentFiles_(std::make_unique<RecentFiles>()),
-      fileCommands_(std::make_unique<FileCommands>(*this)), stageCommands_(std::make_unique<StageCommands>(*this)) {
+      stageCommands_(std::make_unique<StageCommands>(*this)) {
   setObjectName("Form1");
   setWindowIconText(QString::fromUtf8(kProductName));
   SplashWindow splash;
@@ -145,6 +145,11 @@ void MainWindow::BuildWindow(SplashWindow& splash) {
             [this] { TakeSettings(); }};
   commands_ = new CommandTable(this);
   commands_->SetRunner(calls_.run);
+  autosave_ = new Autosave(*this, {config_, *dialogs_, editor_, calls_, [this] { UpdateTitle(); }});
+  fileCommands_ = std::make_unique<FileCommands>(FileCommands::Services{
+      config_, *dialogs_, *files_, editor_, *autosave_, calls_, [this] { return currentPage() == kMapPage; },
+      [this] { return currentPage() == kSettingsPage; }, [this](const std::string& path) { AddRecentFile(path); },
+      [this] { RedrawMap(); }, [this] { UpdateTitle(); }});
   BuildPages();
   BuildDocks();
   BuildSelectorBar();
@@ -339,7 +344,6 @@ void MainWindow::BindEditCommands() {
   BindZoomCommands(c, *mapPage_, [this](const QString& text) { SetStatusText(text); });
   historyCommands_ = new HistoryCommands(*this, c, config_, editor_, edit, [this] { RefreshCommands(); });
   historyCommands_->Bind();
-  autosave_ = new Autosave(*this, {config_, *dialogs_, editor_, calls_, [this] { UpdateTitle(); }});
   autosave_->Start();
 }
 
