@@ -89,8 +89,7 @@
 namespace zt {
 
 MainWindow::MainWindow(AppConfig& config, WindowServices services, QWidget* parent)
-    : QMainWindow(parent), config_(config), recentFiles_(std::make_unique<RecentFiles>()),
-      stageCommands_(std::make_unique<StageCommands>(*this)) {
+    : QMainWindow(parent), config_(config), recentFiles_(std::make_unique<RecentFiles>()) {
   setObjectName("Form1");
   setWindowIconText(QString::fromUtf8(kProductName));
   SplashWindow splash;
@@ -162,6 +161,15 @@ void MainWindow::BuildWindow(SplashWindow& splash) {
       DocumentSetup::Parts{config_, *dialogs_, doc_, pattern_, worldPicture_, *mapPage_, *autoRefresh_, *accessories_,
                            *settingsPage_, *relatedFiles_, calls_, [this] { return currentPage() == kSettingsPage; },
                            [this] { RefreshCommands(); }, [this] { RecolourPattern(); }, [this] { UpdateTitle(); }});
+  stageCommands_ = std::make_unique<StageCommands>(StageCommands::Parts{
+      config_, *files_, editor_, *commands_, *stageSelector_, *settingsPage_, *accessories_, *autosave_,
+      *documentSetup_, *fileCommands_, *pageSwitching_, [this] { return currentPage() == kTextMapPage; },
+      [this] {
+        RecolourPattern();
+        RedrawMap();
+      },
+      [this] { RefreshCommands(); }});
+  stageCommands_->SetSelectorItems(1);
   BindCommands();
   commands_->BuildMenusAndToolbars();
   const bool draggable = config_.Read(keys::kAllowDrag);
@@ -282,7 +290,6 @@ void MainWindow::BuildDocks() {
 
 void MainWindow::BuildSelectorBar() {
   stageSelector_ = MakeStageSelector(this);
-  stageCommands_->SetSelectorItems(1);
   connect(stageSelector_, &QComboBox::activated, this,
           [this](int index) { RunCommand([this, index] { stageCommands_->SelectStage(index); }); });
   tileSelector_ = MakeTileSelector(mapPage_->view(), this);

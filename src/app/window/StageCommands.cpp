@@ -8,13 +8,10 @@
 #include "app/window/DocumentSetup.h"
 #include "app/window/FileCommands.h"
 #include "app/window/FilePicker.h"
-#include "app/window/MainWindow.h"
-#include "app/window/PageControl.h"
+#include "app/window/PageSwitching.h"
 #include "document/Cp932Codec.h"
 #include "document/ParameterCatalogue.h"
 #include "editor/core/DocumentEditor.h"
-#include "editor/map/MapPage.h"
-#include "editor/map/MapView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,7 +27,7 @@ constexpr const char* kSelectorItems[] = {"ステージ１", "ステージ２", 
 } // namespace
 
 void StageCommands::SetSelectorItems(int count) {
-  QComboBox& selector = window_.stageSelector();
+  QComboBox& selector = parts_.selector;
   const QSignalBlocker quiet(selector);
   selector.clear();
   for (int i = 0; i < count; ++i) selector.addItem(QString::fromUtf8(kSelectorItems[i]));
@@ -38,10 +35,12 @@ void StageCommands::SetSelectorItems(int count) {
 }
 
 void StageCommands::ShowStageType(StageType type) {
-  window_.RefreshCommands();
-  window_.settingsPage().EnableForType(type);
+  parts_.refreshCommands();
+  parts_.settings.EnableForType(type);
   SetSelectorItems(type == StageType::OneStage ? 1 : 4);
 }
+
+StageDocument& StageCommands::document() { return parts_.editor.document(); }
 
 void StageCommands::Bind(CommandTable& c) {
   c.Bind(Command::NewOneStage, [this] { NewDocument(StageType::OneStage); });
@@ -56,77 +55,75 @@ void StageCommands::Bind(CommandTable& c) {
 void StageCommands::NewDocument(StageType type) {
   // The open document stays exactly as it is (name, stages, modified mark,
   // recovery copy) until the user has chosen a pattern for the new one.
-  if (!window_.fileCommands().AskToSaveModified()) return;
-  StageDocument& doc = window_.document();
+  if (!parts_.fileCommands.AskToSaveModified()) return;
+  StageDocument& doc = document();
   // The chooser starts on the open document's pattern; before the first
   // document that is the settings' start-up value, "pattern.gif".
-  const auto pattern = window_.files().ChoosePattern(window_.config().Read(keys::kHtmlDir),
-                                                     Utf8FromShiftJis(doc.Text(ParamId::filename_pattern)));
+  const auto pattern = parts_.files.ChoosePattern(parts_.config.Read(keys::kHtmlDir),
+                                                  Utf8FromShiftJis(doc.Text(ParamId::filename_pattern)));
   if (!pattern) return;
 
   doc.ClearGrids();
   doc.ApplyDefaults();
   doc.SetModified(false);
-  window_.editor().Reset(); // the old steps do not fit the cleared grids
-  window_.autosave().DocumentCreated();
+  parts_.editor.Reset(); // the old steps do not fit the cleared grids
+  parts_.autosave.DocumentCreated();
   doc.currentStage = 0;
   doc.stageType = type;
   ShowStageType(type);
-  window_.commands().action(Command::SelectStage1)->setChecked(true);
-  window_.documentSetup().StartNewDocument(*pattern);
+  parts_.commands.action(Command::SelectStage1)->setChecked(true);
+  parts_.setup.StartNewDocument(*pattern);
 }
 
 void StageCommands::ConvertType(StageType type) {
-  if (window_.document().stageType == type) {
+  if (document().stageType == type) {
     TypeChanged();
     return;
   }
   // The editor's listener shows the new type (TypeChanged).
-  window_.editor().Apply({"ステージタイプの変更", {}, {}, {StageTypeChange{{}, type}}});
+  parts_.editor.Apply({"ステージタイプの変更", {}, {}, {StageTypeChange{{}, type}}});
 }
 
 void StageCommands::TypeChanged() {
-  StageDocument& doc = window_.document();
+  StageDocument& doc = document();
   const StageType type = doc.stageType;
   ShowStageType(type);
   if (type != StageType::OneStage) {
-    QComboBox& selector = window_.stageSelector();
+    QComboBox& selector = parts_.selector;
     const QSignalBlocker quiet(selector);
     selector.setCurrentIndex(doc.currentStage);
     return;
   }
   doc.currentStage = 0;
-  window_.commands().action(Command::SelectStage1)->setChecked(true);
-  window_.RecolourPattern();
-  window_.RedrawMap();
+  parts_.commands.action(Command::SelectStage1)->setChecked(true);
+  parts_.showStage();
 }
 
 void StageCommands::ShowChosen(int index) {
-  window_.commands().action(kStageCommands[index])->setChecked(true);
-  QComboBox& selector = window_.stageSelector();
+  parts_.commands.action(kStageCommands[index])->setChecked(true);
+  QComboBox& selector = parts_.selector;
   const QSignalBlocker quiet(selector);
   selector.setCurrentIndex(index);
 }
 
 void StageCommands::SelectStage(int index) {
   if (index < 0 || index > 3) return;
-  StageDocument& doc = window_.document();
+  StageDocument& doc = document();
   ShowChosen(index);
-  if (window_.currentPage() == kTextMapPage) {
+  if (parts_.textMapShown()) {
     // The text of the stage shown goes back into it first; after an error
     // that stage stays, and so do its check mark and selector item.
-    if (!window_.CommitTextMap()) {
+    if (!parts_.pages.CommitTextMap()) {
       ShowChosen(doc.currentStage);
       return;
     }
     doc.currentStage = index;
-    window_.FillTextMap();
+    parts_.pages.FillTextMap();
     return;
   }
   doc.currentStage = index;
-  window_.RecolourPattern();
-  window_.RedrawMap();
-  window_.accessories().StageChanged();
+  parts_.showStage();
+  parts_.accessories.StageChanged();
 }
 
 } // namespace zt

@@ -4,14 +4,43 @@
 
 #include "document/StageType.h"
 
+#include <functional>
+
+class QComboBox;
+
 namespace zt {
 
+class AccessoryWindows;
+class AppConfig;
+class Autosave;
 class CommandTable;
-class MainWindow;
+class DocumentEditor;
+class DocumentSetup;
+class FileCommands;
+class FilePicker;
+class PageSwitching;
+class SettingsPage;
+class StageDocument;
 
 class StageCommands {
  public:
-  explicit StageCommands(MainWindow& window) : window_(window) {}
+  struct Parts {
+    const AppConfig& config;
+    FilePicker& files;      // the pattern chooser of a new document
+    DocumentEditor& editor; // the document and its history
+    CommandTable& commands; // the stage commands' check marks
+    QComboBox& selector;    // the stage selector
+    SettingsPage& settings; // its groups follow the type
+    AccessoryWindows& accessories;
+    Autosave& autosave;
+    DocumentSetup& setup;
+    FileCommands& fileCommands; // asks to save before a new document
+    PageSwitching& pages;       // the text map's stage
+    std::function<bool()> textMapShown;
+    std::function<void()> showStage; // recolours the pattern and redraws the map
+    std::function<void()> refreshCommands;
+  };
+  explicit StageCommands(Parts parts) : parts_(std::move(parts)) {}
 
   // Binds the new-document, stage and conversion commands.
   void Bind(CommandTable& commands);
@@ -31,7 +60,9 @@ class StageCommands {
   // The check mark and the selector item of a stage.
   void ShowChosen(int index);
 
-  MainWindow& window_;
+  StageDocument& document();
+
+  Parts parts_;
 };
 
 } // namespace zt
