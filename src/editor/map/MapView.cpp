@@ -237,12 +237,13 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     if (!penStroke_) editor_.BeginStep();
     penStroke_ = true;
     penCell_ = cell;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    if (shift && lastPaintedStage_ == doc_.currentStage) {
-      // A straight line from where the pen last painted, as one step.
-      for (const CellPos& on : PenLineCells(lastPainted_, cell)) PenPaint(on);
-    } else if (shift) {
+    // Shift erases the pressed cell; Ctrl draws a straight line from where
+    // the pen last painted on this stage, as one step.
+    const bool line = (event->modifiers() & Qt::ControlModifier) && lastPaintedStage_ == doc_.currentStage;
+    if (event->modifiers() & Qt::ShiftModifier) {
       PenSetCell(0, cell.x, cell.y, true);
+    } else if (line) {
+      for (const CellPos& on : PenLineCells(lastPainted_, cell)) PenPaint(on);
     } else {
       PenPaint(cell);
     }

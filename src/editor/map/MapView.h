@@ -150,7 +150,7 @@ class MapView : public QWidget {
   DocumentEditor& editor_;
   bool penStroke_ = false; // a pen stroke is one step of the edit history
   CellPos penCell_;        // the stage cell of the stroke's last pointer position
-  // Where the pen last painted, the start of a Shift + click line; stage -1: nowhere yet.
+  // Where the pen last painted, the start of a Ctrl + click line; stage -1: nowhere yet.
   int lastPaintedStage_ = -1;
   CellPos lastPainted_;
   const TileClipboard* stamp_ = nullptr;

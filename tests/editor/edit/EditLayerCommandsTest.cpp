@@ -93,11 +93,11 @@ TEST_F(EditLayerCommandsTest, EachCommandIsOneNamedStepThatUndoesCompletely) {
        [](EditLayerCommandsTest& t) {
          t.view.SetTool(DrawingTool::Pen);
          t.view.SelectTile(kCoin);
-         // The pen passes over the coin, changing nothing; Shift + click
+         // The pen passes over the coin, changing nothing; Ctrl + click
          // then draws the line from there.
          Press(t.view, CellCentre({3, 3}), Qt::LeftButton);
          Release(t.view, CellCentre({3, 3}), Qt::LeftButton);
-         Press(t.view, CellCentre({7, 3}), Qt::LeftButton, Qt::ShiftModifier);
+         Press(t.view, CellCentre({7, 3}), Qt::LeftButton, Qt::ControlModifier);
          Release(t.view, CellCentre({7, 3}), Qt::LeftButton);
        },
        4},

@@ -212,10 +212,10 @@ TEST_F(TileToolCommandsTest, AOneCellClipboardDoesNotStamp) {
   EXPECT_EQ(At(4, 4), kCoin);
 }
 
-TEST_F(TileToolCommandsTest, ShiftClickDrawsALineFromTheLastPaintedCellOfTheStage) {
+TEST_F(TileToolCommandsTest, CtrlClickDrawsALineFromTheLastPaintedCellOfTheStage) {
   view.SelectTile(kBlock);
   PenStroke({{2, 2}});
-  PenStroke({{5, 5}}, Qt::ShiftModifier);
+  PenStroke({{5, 5}}, Qt::ControlModifier);
   for (const CellPos cell : {CellPos{3, 3}, CellPos{4, 4}, CellPos{5, 5}})
     EXPECT_EQ(At(cell.x, cell.y), kBlock) << cell.x << "," << cell.y;
   EXPECT_EQ(At(3, 2), 0);
@@ -227,15 +227,17 @@ TEST_F(TileToolCommandsTest, ShiftClickDrawsALineFromTheLastPaintedCellOfTheStag
 
   doc.currentStage = 1;
   doc.stages[1].at(9, 9) = kCoin;
-  PenStroke({{9, 9}}, Qt::ShiftModifier);
-  EXPECT_EQ(doc.stages[1].at(9, 9), 0) << "nothing painted on this stage yet: Shift erases";
+  PenStroke({{9, 9}}, Qt::ControlModifier);
+  EXPECT_EQ(doc.stages[1].at(9, 9), kBlock) << "nothing painted on this stage yet: a plain pen cell";
   EXPECT_EQ(doc.stages[1].at(8, 8), 0);
+  PenStroke({{9, 9}}, Qt::ShiftModifier);
+  EXPECT_EQ(doc.stages[1].at(9, 9), 0) << "Shift erases, after painting too";
 
   doc.currentStage = 0;
   view.DocumentReplaced();
   doc.SetCell(8, 8, kCoin);
-  PenStroke({{8, 8}}, Qt::ShiftModifier);
-  EXPECT_EQ(At(8, 8), 0) << "nothing painted in a new document: Shift erases";
+  PenStroke({{8, 8}}, Qt::ControlModifier);
+  EXPECT_EQ(At(8, 8), kBlock) << "nothing painted in a new document: a plain pen cell";
   EXPECT_EQ(At(6, 6), 0) << "no line from the old document's cell";
 }
 
