@@ -194,8 +194,7 @@ void ProjectSave(benchmark::State& state) {
   BenchFolder folder;
   StageDocument doc = FourStages();
   SilentDialogs dialogs;
-  EditorHooks hooks;
-  FileContext context{dialogs, hooks, {}};
+  FileContext context{dialogs, {}};
   for (auto _ : state) WriteProject(doc, folder.path() + "game.zpp", {}, context);
 }
 

@@ -41,8 +41,9 @@ struct FilledView {
     view.resize(1024, 768);
   }
   StageDocument doc;
+  DocumentEditor editor{doc};
   PatternImage pattern;
-  MapView view{doc, pattern};
+  MapView view{editor, pattern};
 };
 
 void BlockCopy(benchmark::State& state) {

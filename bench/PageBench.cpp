@@ -91,8 +91,7 @@ void Baseline(benchmark::State& state, StageType type) {
 
 void ReadFile(benchmark::State& state, const PageFile& page) {
   SilentDialogs dialogs;
-  EditorHooks hooks;
-  FileContext context{dialogs, hooks, {}};
+  FileContext context{dialogs, {}};
   StageDocument doc;
   for (auto _ : state) {
     ReadHtml(doc, page.path, context, {false});
