@@ -19,6 +19,7 @@
 #include "app/window/AccessoryWindows.h"
 #include "app/window/AutoRefresh.h"
 #include "app/window/Autosave.h"
+#include "app/window/CommandGroups.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandTable.h"
 #include "app/window/DesktopOpening.h"
@@ -209,31 +210,20 @@ void MainWindow::CreateWindows() {
   accessories_->CreateCoordinateDialog();
   CreateOptionsDialog();
   about_ = new AboutBox(this);
-  mapEdit_ = new MapEditCommands(doc_, *mapPage_, pattern_, *dialogs_, this); // with the clipboard view
-  KeepOwnedWindowPlace(mapEdit_->clipboardView(), *this, config_, "ClipboardView", OwnedPlace::Corner);
   accessories_->CreateCpuWindow();
   accessories_->CreateConsole();
   password_ = new PasswordDialog(this);
   textInput_ = new TextInputDialog(this);
-  quickSave_ = std::make_unique<QuickSaveCommands>(
-      *this, QuickSaveCommands::Services{config_, *dialogs_, *textInput_, doc_, *fileCommands_, calls_});
-  quickSave_->Bind(*commands_);
   accessories_->CreateWorldMapEditor();
   accessories_->CreateOverview();
-  BindEditCommands();
   accessories_->BindCommands();
-  auto* testPlay = new TestPlayCommands( // a child of the window, which owns it
-      *this, {config_, *dialogs_, *desktop_, doc_, accessories_->console(), calls_});
-  testPlay->Bind(*commands_, *mapEdit_);
-  connect(this, &MainWindow::closed, testPlay, &TestPlayCommands::Shutdown);
-  (new PlayCommands(*this, {editor_, mapPage_->view(), pattern_, *dialogs_, *files_, calls_}))
-      ->Bind(*commands_, *mapEdit_);
-  netCommands_ = new NetCommands( // with the URL and version windows
-      *this,
-      {config_, *dialogs_, *desktop_, doc_, *fileCommands_, calls_, [this] { return currentPage() == kMapPage; }});
-  netCommands_->Bind(*commands_);
-  // With the FTP settings window and the FTP window.
-  (new FtpCommands(*this, {config_, *dialogs_, *textInput_, *desktop_, doc_, calls_}))->Bind(*commands_);
+  groups_ = std::make_unique<CommandGroups>(
+      CommandGroups::Parts{*this, config_, *dialogs_, *files_, *desktop_, editor_, pattern_, *commands_, *mapPage_,
+                           sourcePage_->editor(), *textInput_, *fileCommands_, accessories_->console(), calls_,
+                           [this] { return currentPage(); }, [this] { RefreshCommands(); }});
+  connect(this, &MainWindow::closed, &groups_->testPlay(), &TestPlayCommands::Shutdown);
+  RefreshCommands(); // the history's mode and state, now that it exists
+  autosave_->Start();
 }
 
 void MainWindow::BuildPages() {
@@ -334,26 +324,6 @@ void MainWindow::BindCommands() {
   helpCommands_->Bind(c);
 }
 
-void MainWindow::BindEditCommands() {
-  CommandTable& c = *commands_;
-  MapEditCommands& edit = *mapEdit_;
-  QPlainTextEdit& source = sourcePage_->editor();
-  // On the HTML source page the clipboard commands act on its text.
-  const auto onSource = [this] { return currentPage() == kSourcePage; };
-  c.Bind(Command::Cut, [&edit, &source, onSource] { onSource() ? source.cut() : edit.Cut(); });
-  c.Bind(Command::Copy, [&edit, &source, onSource] { onSource() ? source.copy() : edit.Copy(); });
-  c.Bind(Command::Paste, [&edit, &source, onSource] { onSource() ? source.paste() : edit.Paste(); });
-  c.Bind(Command::Delete, [&edit] { edit.DeleteSelection(); });
-  c.Bind(Command::ShowRemainingCounts, [&edit] { edit.ShowRemainingCounts(); });
-  c.Bind(Command::ShowClipboard, [&edit] { edit.ToggleClipboardView(); });
-  c.Bind(Command::ShowClipboardByKey, [&edit] { edit.ToggleClipboardView(); });
-  BindTileTools(c, *new TileToolCommands(*mapPage_, edit, this), [this](const QString& text) { SetStatusText(text); });
-  BindZoomCommands(c, *mapPage_, [this](const QString& text) { SetStatusText(text); });
-  historyCommands_ = new HistoryCommands(*this, c, config_, editor_, edit, [this] { RefreshCommands(); });
-  historyCommands_->Bind();
-  autosave_->Start();
-}
-
 void MainWindow::CreateOptionsDialog() {
   OptionsDialog::Services services;
   services.mainWindowPosition = [this] { return pos(); };
@@ -365,7 +335,7 @@ void MainWindow::CreateOptionsDialog() {
     ApplyStayOnTop();
     pages_->SetTabSide(config_.Read(keys::kTabPosition));
     ApplyViewOptions(chipSizeChanged);
-    historyCommands_->ModeChanged();
+    groups_->history().ModeChanged();
     autosave_->Start();
   });
 }
@@ -422,10 +392,11 @@ void MainWindow::RefreshCommands() {
   state.documentLoaded = doc_.loaded;
   state.type = doc_.stageType;
   state.mapPage = currentPage() == kMapPage;
-  if (historyCommands_) {
-    state.everyEditMode = historyCommands_->everyEdit();
-    state.canUndo = historyCommands_->canUndo();
-    state.canRedo = historyCommands_->canRedo();
+  if (groups_) {
+    HistoryCommands& history = groups_->history();
+    state.everyEditMode = history.everyEdit();
+    state.canUndo = history.canUndo();
+    state.canRedo = history.canRedo();
   }
   commands_->Refresh(state);
   stageSelector_->setEnabled(state.documentLoaded);

@@ -2,6 +2,7 @@
 // The main editor window: the four pages, the docks, the menus and toolbars,
 // and the one document of the run.
 
+#include "app/window/CommandGroups.h"
 #include "app/window/WindowCalls.h"
 #include "document/StageDocument.h"
 #include "editor/core/DocumentEditor.h"
@@ -80,7 +81,7 @@ class MainWindow : public QMainWindow {
   void OpenWithDesktop(const QUrl& target);
   // The one text input dialog, shared by quick save and the FTP window.
   TextInputDialog& textInput() { return *textInput_; }
-  QuickSaveCommands& quickSave() { return *quickSave_; }
+  QuickSaveCommands& quickSave() { return groups_->quickSave(); }
   HelpCommands& helpCommands() { return *helpCommands_; }
   // The context of a read or write, with the file settings as they are now.
   FileContext MakeFileContext();
@@ -93,12 +94,12 @@ class MainWindow : public QMainWindow {
   StageCommands& stageCommands() { return *stageCommands_; }
   DocumentSetup& documentSetup() { return *documentSetup_; }
   AutoRefresh& autoRefresh() { return *autoRefresh_; }
-  MapEditCommands& mapEdit() { return *mapEdit_; }
-  HistoryCommands& historyCommands() { return *historyCommands_; }
+  MapEditCommands& mapEdit() { return groups_->mapEdit(); }
+  HistoryCommands& historyCommands() { return groups_->history(); }
   Autosave& autosave() { return *autosave_; }
   // The password typed during the last read or write, if one was asked for.
   const std::optional<std::string>& typedPassword() const;
-  NetCommands& netCommands() { return *netCommands_; }
+  NetCommands& netCommands() { return groups_->net(); }
   AccessoryWindows& accessories() { return *accessories_; }
   SettingsPage& settingsPage() { return *settingsPage_; }
   // The settings controls into the document (before anything is written).
@@ -149,7 +150,6 @@ class MainWindow : public QMainWindow {
   void BuildDocks();
   void BuildSelectorBar();
   void BindCommands();
-  void BindEditCommands();
   void CreateOptionsDialog();
   void BuildRecentFilesMenu();
   void SetToolbarsMovable(bool movable);
@@ -182,15 +182,12 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<DesktopServices> ownDesktop_;
   DesktopServices* desktop_ = nullptr;
   std::unique_ptr<HelpCommands> helpCommands_;
-  std::unique_ptr<QuickSaveCommands> quickSave_;
   std::unique_ptr<PageSwitching> pageSwitching_;
+  std::unique_ptr<CommandGroups> groups_; // made with the other windows
 
   CommandTable* commands_ = nullptr;
   AutoRefresh* autoRefresh_ = nullptr;
-  MapEditCommands* mapEdit_ = nullptr;
-  HistoryCommands* historyCommands_ = nullptr;
   Autosave* autosave_ = nullptr;
-  NetCommands* netCommands_ = nullptr;
   AccessoryWindows* accessories_ = nullptr;
   SettingsPage* settingsPage_ = nullptr;
   PageControl* pages_ = nullptr;
