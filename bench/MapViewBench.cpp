@@ -71,7 +71,7 @@ void PenEdit(benchmark::State& state) {
   filled.view.SetOrigin(40, 5);
   TileCode code = 27;
   for (auto _ : state) {
-    filled.view.PenSetCell(code, 50, 10, true);
+    filled.view.PenSetCell(code, 50, 10);
     code = code == 27 ? 61 : 27;
   }
 }

@@ -4,6 +4,7 @@
 #include "editor/core/BlockEditing.h"
 #include "editor/core/MaskEditing.h"
 #include "editor/core/Maze.h"
+#include "editor/core/PenUndo.h"
 #include "editor/edit/BulkMapCommands.h"
 #include "editor/edit/ClipboardView.h"
 #include "editor/edit/RemainingCountReport.h"
@@ -13,6 +14,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace zt {
 namespace {
@@ -151,14 +154,22 @@ void MapEditCommands::DeleteSelection() {
 }
 
 void MapEditCommands::Undo() {
-  MapView& view = page_.view();
-  // The cell goes back in the stage it was drawn in, whichever stage shows now.
-  if (const std::optional<UndoEntry> entry = view.undoHistory().Pop())
-    view.editor().ApplyCell("元に戻す", entry->stage, entry->x, entry->y, entry->code);
+  DocumentEditor& editor = page_.view().editor();
+  // The cell goes back in the stage it was drawn in, whichever stage shows
+  // now; a cell that holds its old code again already is passed over.
+  for (const CellChange& cell : PenUndoCells(editor.history())) {
+    if (doc_.stages[cell.stage].at(cell.x, cell.y) == cell.before) continue;
+    editor.ApplyCell(kPenUndoStepName, cell.stage, cell.x, cell.y, cell.before);
+    break;
+  }
   emit undoAvailable(canUndo());
 }
 
-bool MapEditCommands::canUndo() const { return page_.view().undoHistory().CanUndo(); }
+bool MapEditCommands::canUndo() const {
+  return std::ranges::any_of(PenUndoCells(page_.view().editor().history()), [this](const CellChange& cell) {
+    return doc_.stages[cell.stage].at(cell.x, cell.y) != cell.before;
+  });
+}
 
 void MapEditCommands::CopySelectionAsPicture() {
   if (!doc_.loaded) return;

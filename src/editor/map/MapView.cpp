@@ -3,6 +3,7 @@
 #include "document/StageDocument.h"
 #include "editor/core/FloodFill.h"
 #include "editor/core/PenLine.h"
+#include "editor/core/PenUndo.h"
 #include "editor/core/Stamp.h"
 #include "editor/core/TileMatch.h"
 #include "editor/core/Zoom.h"
@@ -108,16 +109,10 @@ void MapView::ShowEdit(const DocumentEdit& edit) {
     if (change.stage == doc_.currentStage) DrawChangedCell(change);
 }
 
-void MapView::PenSetCell(TileCode code, int x, int y, bool record) {
-  if (!InStage(x, y)) return;
-  const TileCode old = doc_.GetCell(x, y);
-  if (old == code) return;
-  const int stage = doc_.currentStage;
-  if (record) {
-    undo_.Push(x, y, old, stage);
-    emit undoAvailable(true);
-  }
-  editor_.ApplyCell("ペン", stage, x, y, code);
+void MapView::PenSetCell(TileCode code, int x, int y) {
+  if (!InStage(x, y) || doc_.GetCell(x, y) == code) return;
+  editor_.ApplyCell(kPenStepName, doc_.currentStage, x, y, code);
+  emit undoAvailable(true);
 }
 
 void MapView::FloodFill(int x, int y) {
@@ -142,7 +137,7 @@ void MapView::PenPaint(CellPos cell) {
     edit.cells = StampChanges(*stamp_, doc_.currentStage, cell);
     editor_.Apply(std::move(edit));
   } else {
-    PenSetCell(selectedTile_, cell.x, cell.y, true);
+    PenSetCell(selectedTile_, cell.x, cell.y);
     UseTile(selectedTile_);
   }
   lastPaintedStage_ = doc_.currentStage;
@@ -241,7 +236,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     // the pen last painted on this stage, as one step.
     const bool line = (event->modifiers() & Qt::ControlModifier) && lastPaintedStage_ == doc_.currentStage;
     if (event->modifiers() & Qt::ShiftModifier) {
-      PenSetCell(0, cell.x, cell.y, true);
+      PenSetCell(0, cell.x, cell.y);
     } else if (line) {
       for (const CellPos& on : PenLineCells(lastPainted_, cell)) PenPaint(on);
     } else {

@@ -9,7 +9,6 @@
 #include "editor/core/RectangleDrag.h"
 #include "editor/core/TileClipboard.h"
 #include "editor/core/TileSelection.h"
-#include "editor/core/UndoHistory.h"
 #include "editor/core/ViewGeometry.h"
 #include "editor/map/MapOverlays.h"
 #include "editor/map/MapRenderer.h"
@@ -53,10 +52,10 @@ class MapView : public QWidget {
     RebuildView();
     PresentView();
   }
-  // One pen edit of a stage cell through the edit layer, recorded in the
-  // four-entry pen history when asked; nothing happens outside the stage or
-  // when the cell already holds the code.
-  void PenSetCell(TileCode code, int x, int y, bool record);
+  // One pen edit of a stage cell through the edit layer, a cell of the
+  // history's pen step (which the four-cell pen undo reads); nothing happens
+  // outside the stage or when the cell already holds the code.
+  void PenSetCell(TileCode code, int x, int y);
   // The fill tool at a stage cell.
   void FloodFill(int x, int y);
 
@@ -86,7 +85,6 @@ class MapView : public QWidget {
   void PickRecentTile(int place);
 
   TileSelection& selection() { return selection_; }
-  UndoHistory& undoHistory() { return undo_; }
   // The one path of every cell edit of the document shown here.
   DocumentEditor& editor() { return editor_; }
   // The view cell (without scroll) of the last right click that opened the map menu.
@@ -99,6 +97,7 @@ class MapView : public QWidget {
   // The main status bar's simple text (the fill timing).
   void simpleStatusTextChanged(const QString& text);
   void selectedTileChanged(int code);
+  // The pen painted a cell, which the pen undo can take back.
   void undoAvailable(bool available);
   void recentTilesChanged();
   // A right click with the special switch on, over a stage cell.
@@ -146,7 +145,6 @@ class MapView : public QWidget {
   bool specialSwitch_ = false;
   TileCode selectedTile_ = 0;
   TileSelection selection_;
-  UndoHistory undo_;
   DocumentEditor& editor_;
   bool penStroke_ = false; // a pen stroke is one step of the edit history
   CellPos penCell_;        // the stage cell of the stroke's last pointer position

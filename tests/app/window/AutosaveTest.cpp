@@ -48,7 +48,7 @@ class AutosaveTest : public MainWindowFixture {
     std::sort(names.begin(), names.end());
     return names;
   }
-  void Edit() { window->mapPage().view().PenSetCell(27, 10, 10, false); }
+  void Edit() { window->mapPage().view().PenSetCell(27, 10, 10); }
   // A tick of the timer, and the files as it left them.
   void Tick() {
     window->autosave().Tick();
@@ -187,7 +187,7 @@ TEST_F(AutosaveTest, WhatAPasswordProtectsIsWrittenEncrypted) {
   dialogs.answers = {Answer::No};
   files.opens.push_back(FileChoice{home.file("plain.zpp"), 0});
   window->commands().action(Command::Open)->trigger();
-  window->mapPage().view().PenSetCell(28, 10, 10, false); // the file holds 27 there already
+  window->mapPage().view().PenSetCell(28, 10, 10); // the file holds 27 there already
   Tick();
   EXPECT_EQ(ReadFileBytes(Own()).rfind("#File Version", 0), 0u);
 }

@@ -79,7 +79,7 @@ TEST_F(EditorWindowsTest, UndoFollowsThePenAndRestoresTheCell) {
   MapView& view = window->mapPage().view();
   QAction* undo = window->commands().action(Command::Undo);
   EXPECT_FALSE(undo->isEnabled());
-  view.PenSetCell(27, 4, 4, true);
+  view.PenSetCell(27, 4, 4);
   EXPECT_TRUE(undo->isEnabled());
   undo->trigger();
   EXPECT_EQ(window->document().GetCell(4, 4), 0);
@@ -100,7 +100,7 @@ TEST_F(EditorWindowsTest, TheOverviewFollowsSingleCellWrites) {
   OverviewWindow& overview = window->accessories().overview();
   window->commands().action(Command::ShowOverview)->trigger();
   ASSERT_TRUE(overview.isVisible());
-  window->mapPage().view().PenSetCell(52, 10, 3, true); // slippery floor: almost black
+  window->mapPage().view().PenSetCell(52, 10, 3); // slippery floor: almost black
   EXPECT_EQ(QColor(overview.picture().pixel(21, 7)), QColor(1, 1, 1));
 }
 

@@ -136,7 +136,7 @@ TEST_F(FailedReadTest, TheOpenDocumentAndWindowStayAsTheyWere) {
     for (const std::string& entry : w.recentFiles().entries()) EXPECT_EQ(entry.find("short.zpp"), std::string::npos);
   }
   // The pen still writes into the stage the selector shows.
-  w.mapPage().view().PenSetCell(9, 0, 0, true);
+  w.mapPage().view().PenSetCell(9, 0, 0);
   EXPECT_EQ(doc.stages[0].at(0, 0), 9);
   EXPECT_EQ(doc.stages[2], before.stages[2]);
 }

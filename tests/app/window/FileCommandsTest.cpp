@@ -183,7 +183,7 @@ TEST_F(FileCommandsTest, AProjectOpenedFromTheRecentFilesIsUnmodified) {
   config->WriteString("hfiles", "0", home.file("other.zpp"));
   MainWindow& w = Window();
   NewDocument(StageType::OneStage);
-  w.mapPage().view().PenSetCell(27, 1, 1, true);
+  w.mapPage().view().PenSetCell(27, 1, 1);
   ASSERT_TRUE(w.document().modified());
 
   dialogs.answers = {Answer::No};
@@ -233,7 +233,7 @@ TEST_F(FileCommandsTest, EveryCompletedReadOfAFileLeavesTheDocumentUnmodified) {
       {"recent file or quick save", [&] { w.fileCommands().HistoryFileOpen(home.file("game.zpp")); }},
   };
   for (const Case& c : cases) {
-    w.mapPage().view().PenSetCell(27, 3, 3, true);
+    w.mapPage().view().PenSetCell(27, 3, 3);
     ASSERT_TRUE(w.document().modified()) << c.what;
     dialogs.answers = {Answer::No};
     c.read();

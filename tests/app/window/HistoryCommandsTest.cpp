@@ -191,7 +191,7 @@ TEST_F(HistoryCommandsTest, TheFirstChoiceUndoesPenCellsOnly) {
   EXPECT_EQ(window->commands().action(Command::Undo)->toolTip().toStdString(), "元に戻す(不完全)");
   EXPECT_EQ(window->commands().action(Command::Undo)->statusTip().toStdString(), "元に戻す　この機能は不完全です。");
   Edit("塗りつぶし", 0, 1, 5);
-  window->mapPage().view().PenSetCell(9, 4, 0, true);
+  window->mapPage().view().PenSetCell(9, 4, 0);
   EXPECT_EQ(Caption(Command::Undo), "元に戻す(&U)");
   EXPECT_FALSE(window->historyCommands().panel().isVisibleTo(window.get()));
   EXPECT_FALSE(window->commands().action(Command::ShowHistory)->isEnabled());

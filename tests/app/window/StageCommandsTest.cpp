@@ -76,7 +76,7 @@ TEST_F(StageCommandsTest, CancellingNewLeavesTheOpenDocumentAsItWas) {
   files.opens.push_back(FileChoice{home.file("game.zpp"), 0});
   w.commands().action(Command::Open)->trigger();
 
-  w.mapPage().view().PenSetCell(27, 12, 4, true);
+  w.mapPage().view().PenSetCell(27, 12, 4);
   w.autosave().Tick();
   w.autosave().Settle();
   const std::string recovery = "recovery/recovery-" + std::to_string(::getpid()) + ".zpp";
@@ -123,7 +123,7 @@ TEST_F(StageCommandsTest, NewAsksAboutAModifiedDocumentFirst) {
     MainWindow& w = Window();
     NewDocument(StageType::OneStage);
     w.document().documentName = home.file("work.zpp");
-    w.mapPage().view().PenSetCell(27, 2, 2, true);
+    w.mapPage().view().PenSetCell(27, 2, 2);
     std::filesystem::remove(home.file("work.zpp"));
     files.patternFolders.clear();
     dialogs.answers = {c.answer};

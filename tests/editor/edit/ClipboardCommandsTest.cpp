@@ -3,6 +3,7 @@
 
 #include "MapEditFixture.h"
 
+#include "editor/core/PenUndo.h"
 #include "editor/edit/BulkMapCommands.h"
 #include "editor/edit/ClipboardView.h"
 
@@ -114,7 +115,7 @@ TEST_F(ClipboardCommandsTest, OnlyCommandsThatChangeCellsMarkTheDocumentModified
 
 TEST_F(ClipboardCommandsTest, UndoRestoresTheLastFourPenEditsNewestFirst) {
   QSignalSpy available(commands, &MapEditCommands::undoAvailable);
-  for (int x = 0; x < 5; ++x) view.PenSetCell(kBlock, x, 0, true);
+  for (int x = 0; x < 5; ++x) view.PenSetCell(kBlock, x, 0);
   EXPECT_TRUE(commands->canUndo());
   ASSERT_GE(available.count(), 1);
   EXPECT_TRUE(available.last().at(0).toBool());
@@ -133,7 +134,7 @@ TEST_F(ClipboardCommandsTest, UndoRestoresTheLastFourPenEditsNewestFirst) {
 }
 
 TEST_F(ClipboardCommandsTest, UndoRestoresPenEditsOverWhateverCameLater) {
-  view.PenSetCell(kBlock, 5, 5, true);
+  view.PenSetCell(kBlock, 5, 5);
   doc.SetCell(30, 3, kCoin);
   Select({30, 3}, {30, 3});
   commands->Copy();
@@ -147,7 +148,7 @@ TEST_F(ClipboardCommandsTest, UndoRestoresPenEditsOverWhateverCameLater) {
   Select({8, 8}, {12, 12});
   commands->MakeMaze();
   ASSERT_TRUE(commands->canUndo()) << "none of them touches the history";
-  EXPECT_TRUE(view.undoHistory().Entry(1).empty());
+  EXPECT_EQ(PenUndoCells(view.editor().history()).size(), 1u);
   commands->Undo();
   EXPECT_EQ(doc.GetCell(5, 5), 0) << "the code before the pen edit";
   EXPECT_EQ(doc.GetCell(6, 5), kCoin);

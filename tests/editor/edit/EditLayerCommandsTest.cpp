@@ -179,7 +179,7 @@ TEST_F(EditLayerCommandsTest, EachCommandIsOneNamedStepThatUndoesCompletely) {
 
 TEST_F(EditLayerCommandsTest, PenUndoRestoresTheCellInTheStageItWasDrawnIn) {
   doc.stages[1].at(4, 4) = kBlock;
-  view.PenSetCell(kCoin, 4, 4, true); // stage 1
+  view.PenSetCell(kCoin, 4, 4); // stage 1
   doc.currentStage = 1;
   commands->Undo();
   EXPECT_EQ(doc.stages[0].at(4, 4), 0);

@@ -3,6 +3,7 @@
 
 #include "MapTestSupport.h"
 
+#include "editor/core/PenUndo.h"
 #include "support/CaseNames.h"
 
 #include <QGuiApplication>
@@ -82,12 +83,12 @@ TEST_F(MapViewTest, PenUpdateTouchesOnlyTheEditedCell) {
   view.Redraw();
   const QRect cell(4 * 32, 4 * 32, 32, 32);
   QImage before = view.backBuffer().copy(0, 0, 640, 480);
-  view.PenSetCell(0, 4, 4, true);
+  view.PenSetCell(0, 4, 4);
   ExpectSameOutside(before, view.backBuffer(), cell);
   EXPECT_EQ(map.At(4 * 32 + 2, 4 * 32 + 2), test::kStageOneBackground) << "the plant stays cut until a rebuild";
 
   before = view.backBuffer().copy(0, 0, 640, 480);
-  view.PenSetCell(kBlock, 4, 4, true);
+  view.PenSetCell(kBlock, 4, 4);
   ExpectSameOutside(before, view.backBuffer(), cell);
   EXPECT_EQ(map.At(4 * 32 + 2, 4 * 32 + 2), PatternColourAt(2, 64 + 2));
 }
@@ -97,7 +98,7 @@ TEST_F(MapViewTest, PenEraseClearsTheOldFootprintInTheStagesColour) {
   doc.SetCell(5, 5, 14); // falling block covering (4..6, 5..6)
   map.pattern.BuildSubstituted(test::kStageTwoBackground);
   view.Redraw();
-  view.PenSetCell(0, 5, 5, true);
+  view.PenSetCell(0, 5, 5);
   for (const QPoint at : {QPoint(4 * 32 + 1, 5 * 32 + 1), QPoint(6 * 32 + 30, 6 * 32 + 30)})
     EXPECT_EQ(map.At(at.x(), at.y()), test::kStageTwoBackground);
 }
@@ -106,9 +107,7 @@ struct PenCase {
   const char* what;
   TileCode before, code;
   int x, y;
-  bool record;
-  bool changes;
-  bool undoEntry;
+  bool changes; // and so a cell the pen undo can take back
 };
 
 class PenSetCell : public ::testing::TestWithParam<PenCase> {};
@@ -118,24 +117,27 @@ TEST_P(PenSetCell, EditsRecordsAndMarksTheDocument) {
   MapFixture map;
   if (InStage(c.x, c.y)) map.doc.SetCell(c.x, c.y, c.before);
   QSignalSpy undo(&map.view, &MapView::undoAvailable);
-  map.view.PenSetCell(c.code, c.x, c.y, c.record);
+  map.view.PenSetCell(c.code, c.x, c.y);
   if (InStage(c.x, c.y)) {
     EXPECT_EQ(map.doc.GetCell(c.x, c.y), c.changes ? c.code : c.before) << c.what;
   }
   EXPECT_EQ(map.doc.modified(), c.changes) << c.what;
-  EXPECT_EQ(map.view.undoHistory().CanUndo(), c.undoEntry) << c.what;
-  EXPECT_EQ(undo.count(), c.undoEntry ? 1 : 0) << c.what;
-  if (c.undoEntry) {
-    EXPECT_EQ(map.view.undoHistory().Entry(0), (UndoEntry{c.x, c.y, c.before})) << c.what;
+  const std::vector<CellChange> penCells = PenUndoCells(map.view.editor().history());
+  EXPECT_EQ(penCells.size(), c.changes ? 1u : 0u) << c.what;
+  EXPECT_EQ(undo.count(), c.changes ? 1 : 0) << c.what;
+  if (c.changes) {
+    EXPECT_EQ(penCells[0],
+              (CellChange{0, static_cast<std::uint8_t>(c.x), static_cast<std::uint8_t>(c.y), c.before, c.code}))
+        << c.what;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PenSetCell,
-                         ::testing::Values(PenCase{"a new code", 0, kBlock, 3, 4, true, true, true},
-                                           PenCase{"without recording", kCoin, kBlock, 3, 4, false, true, false},
-                                           PenCase{"the same code", kBlock, kBlock, 3, 4, true, false, false},
-                                           PenCase{"beyond the last column", 0, kBlock, 180, 4, true, false, false},
-                                           PenCase{"above the first row", 0, kBlock, 3, -1, true, false, false}),
+                         ::testing::Values(PenCase{"a new code", 0, kBlock, 3, 4, true},
+                                           PenCase{"over another code", kCoin, kBlock, 3, 4, true},
+                                           PenCase{"the same code", kBlock, kBlock, 3, 4, false},
+                                           PenCase{"beyond the last column", 0, kBlock, 180, 4, false},
+                                           PenCase{"above the first row", 0, kBlock, 3, -1, false}),
                          test::NameFromWhat());
 
 TEST_F(MapViewTest, ShiftPressErasesOneCellThenTheDragPaints) {
@@ -143,8 +145,9 @@ TEST_F(MapViewTest, ShiftPressErasesOneCellThenTheDragPaints) {
   doc.SetCell(2, 2, kCoin);
   Press(view, CellCentre(2, 2), Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_EQ(doc.GetCell(2, 2), 0);
-  EXPECT_EQ(view.undoHistory().Entry(0), (UndoEntry{2, 2, kCoin}));
-  EXPECT_TRUE(view.undoHistory().Entry(1).empty()) << "one entry";
+  const std::vector<CellChange> penCells = PenUndoCells(view.editor().history());
+  ASSERT_EQ(penCells.size(), 1u) << "one cell";
+  EXPECT_EQ(penCells[0], (CellChange{0, 2, 2, kCoin, 0}));
   test::SendMouse(view, QEvent::MouseMove, CellCentre(3, 2), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_EQ(doc.GetCell(3, 2), kBlock) << "Shift counts only for the press";
   Release(view, CellCentre(3, 2), Qt::LeftButton);
@@ -158,7 +161,7 @@ TEST_F(MapViewTest, AStrokeOverTheSelectedTileChangesNothing) {
   test::Move(view, CellCentre(2, 1), Qt::LeftButton);
   test::Move(view, CellCentre(3, 1), Qt::LeftButton);
   Release(view, CellCentre(3, 1), Qt::LeftButton);
-  EXPECT_FALSE(view.undoHistory().CanUndo());
+  EXPECT_TRUE(PenUndoCells(view.editor().history()).empty());
   EXPECT_FALSE(doc.modified());
 }
 
@@ -166,7 +169,10 @@ TEST_F(MapViewTest, APenStrokeRecordsTheLastFourCells) {
   view.SelectTile(kBlock);
   Press(view, CellCentre(0, 0), Qt::LeftButton);
   for (int x = 1; x < 5; ++x) test::Move(view, CellCentre(x, 0), Qt::LeftButton);
-  for (int i = 0; i < UndoHistory::kDepth; ++i) EXPECT_EQ(view.undoHistory().Entry(i), (UndoEntry{4 - i, 0, 0}));
+  const std::vector<CellChange> penCells = PenUndoCells(view.editor().history());
+  ASSERT_EQ(penCells.size(), static_cast<std::size_t>(kPenUndoDepth));
+  for (int i = 0; i < kPenUndoDepth; ++i)
+    EXPECT_EQ(penCells[static_cast<std::size_t>(i)], (CellChange{0, static_cast<std::uint8_t>(4 - i), 0, 0, kBlock}));
 }
 
 // A quick drag reports pointer positions cells apart: the stroke paints
@@ -216,7 +222,7 @@ TEST_F(FillTool, FillsOnlyTheVisiblePartAndShowsItsTime) {
   EXPECT_EQ(doc.GetCell(9, 7), kCoin);
   EXPECT_EQ(doc.GetCell(10, 7), 0) << "the partly visible column";
   EXPECT_TRUE(doc.modified()) << "a fill that changed cells must not be lost at closing";
-  EXPECT_FALSE(view.undoHistory().CanUndo());
+  EXPECT_TRUE(PenUndoCells(view.editor().history()).empty()) << "no pen cell";
   ASSERT_EQ(timing.count(), 1);
   EXPECT_TRUE(QRegularExpression("^[0-9]+\\.$").match(timing.at(0).at(0).toString()).hasMatch())
       << timing.at(0).at(0).toString().toStdString();
@@ -256,7 +262,7 @@ TEST_F(RectangleTool, MiniChipsClampTheEndCornerBy32PixelUnits) {
   Drag(CellCentre(2, 1, 16), CellCentre(30, 1, 16));
   for (int x = 0; x < 40; ++x) EXPECT_EQ(doc.GetCell(x, 1), x >= 2 && x <= 19 ? kBlock : 0) << x;
   EXPECT_TRUE(doc.modified());
-  EXPECT_FALSE(view.undoHistory().CanUndo());
+  EXPECT_TRUE(PenUndoCells(view.editor().history()).empty()) << "no pen cell";
 }
 
 TEST_F(RectangleTool, APressAndReleaseInOneCellFillsIt) {

@@ -75,7 +75,7 @@ TEST_F(OverviewWindowTest, APenEditChangesOnlyItsSquare) {
   const QImage before = overview.picture().copy();
   MapView& view = fixture.page.view();
 
-  view.PenSetCell(52, 41, 12, true);
+  view.PenSetCell(52, 41, 12);
   QImage after = overview.picture();
   for (int py = 0; py < 60; ++py)
     for (int px = 0; px < 360; ++px) {
@@ -86,7 +86,7 @@ TEST_F(OverviewWindowTest, APenEditChangesOnlyItsSquare) {
     }
   EXPECT_EQ(Square(41, 12), qRgb(1, 1, 1));
 
-  view.PenSetCell(0, 40, 12, true);
+  view.PenSetCell(0, 40, 12);
   EXPECT_EQ(Square(40, 12), kWhite) << "erased";
 }
 
