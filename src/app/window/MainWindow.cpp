@@ -142,7 +142,7 @@ void MainWindow::BuildWindow(SplashWindow& splash) {
 
   calls_ = {[this](const std::function<void()>& command) { RunCommand(command); },
             [this](const QString& text) { SetStatusText(text); }, [this] { return MakeFileContext(); },
-            [this] { TakeSettings(); }};
+            [this] { pageSwitching_->TakeSettings(); }};
   commands_ = new CommandTable(this);
   commands_->SetRunner(calls_.run);
   autosave_ = new Autosave(*this, {config_, *dialogs_, editor_, calls_, [this] { UpdateTitle(); }});
@@ -272,7 +272,8 @@ void MainWindow::BuildPages() {
 void MainWindow::BuildDocks() {
   addDockWidget(Qt::BottomDockWidgetArea, messages_);
   connect(messages_, &QDockWidget::visibilityChanged, this, [this] { RedrawMap(); });
-  relatedFiles_ = new RelatedFilesPanel([this](const QUrl& target) { OpenWithDesktop(target); }, this);
+  relatedFiles_ =
+      new RelatedFilesPanel([this](const QUrl& target) { OpenOnDesktop(*desktop_, *dialogs_, target); }, this);
   addDockWidget(Qt::RightDockWidgetArea, relatedFiles_);
   relatedFiles_->hide();
   statusBar()->addWidget(status_, 1);
@@ -375,8 +376,6 @@ FileContext MainWindow::MakeFileContext() {
   return {*fileDialogs_, config_.FileSettingsNow(), {}, [this](StageDocument&) { ShowReadDocument(); }};
 }
 
-const std::optional<std::string>& MainWindow::typedPassword() const { return fileDialogs_->typed(); }
-
 int MainWindow::currentPage() const { return pages_->currentIndex(); }
 
 void MainWindow::UpdateTitle() {
@@ -413,8 +412,6 @@ void MainWindow::RecolourPattern() {
 
 void MainWindow::AddRecentFile(const std::string& path) { recentFiles_->Add(path); }
 
-void MainWindow::OpenWithDesktop(const QUrl& target) { OpenOnDesktop(*desktop_, *dialogs_, target); }
-
 void MainWindow::RunCommand(const std::function<void()>& command) {
   try {
     command();
@@ -432,7 +429,7 @@ std::optional<std::string> MainWindow::AskPassword() {
 void MainWindow::ShowReadDocument() {
   // The steps of the old document do not fit the new one.
   editor_.Reset();
-  autosave_->DocumentRead(typedPassword());
+  autosave_->DocumentRead(fileDialogs_->typed());
   // A stage file read before any document holds cells only: nothing to show yet.
   if (!doc_.loaded) return;
   stageCommands_->ShowStageType(doc_.stageType);
@@ -440,12 +437,6 @@ void MainWindow::ShowReadDocument() {
   accessories_->BookmarksChanged();
   RedrawMap();
 }
-
-void MainWindow::TakeSettings() { pageSwitching_->TakeSettings(); }
-
-bool MainWindow::CommitTextMap() { return pageSwitching_->CommitTextMap(); }
-
-void MainWindow::FillTextMap() { pageSwitching_->FillTextMap(); }
 
 void MainWindow::ShowStageTypeChange(const DocumentEdit& edit) {
   if (std::ranges::any_of(edit.values,

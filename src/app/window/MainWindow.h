@@ -18,7 +18,6 @@
 
 class QComboBox;
 class QTimer;
-class QUrl;
 
 namespace zt {
 
@@ -72,13 +71,6 @@ class MainWindow : public QMainWindow {
   StageDocument& document() { return doc_; }
   // Every edit of the document goes through it, with its history.
   DocumentEditor& editor() { return editor_; }
-  AppConfig& config() { return config_; }
-  Dialogs& dialogs() { return *dialogs_; }
-  FilePicker& files() { return *files_; }
-  DesktopServices& desktop() { return *desktop_; }
-  // Opens a file, folder or address with the desktop's application; a
-  // failure is shown with the target and the reason.
-  void OpenWithDesktop(const QUrl& target);
   // The one text input dialog, shared by quick save and the FTP window.
   TextInputDialog& textInput() { return *textInput_; }
   QuickSaveCommands& quickSave() { return groups_->quickSave(); }
@@ -88,22 +80,16 @@ class MainWindow : public QMainWindow {
 
   MapPage& mapPage() { return *mapPage_; }
   PatternImage& pattern() { return pattern_; }
-  WorldMapPicture& worldPicture() { return worldPicture_; }
   CommandTable& commands() { return *commands_; }
   FileCommands& fileCommands() { return *fileCommands_; }
   StageCommands& stageCommands() { return *stageCommands_; }
-  DocumentSetup& documentSetup() { return *documentSetup_; }
   AutoRefresh& autoRefresh() { return *autoRefresh_; }
   MapEditCommands& mapEdit() { return groups_->mapEdit(); }
   HistoryCommands& historyCommands() { return groups_->history(); }
   Autosave& autosave() { return *autosave_; }
-  // The password typed during the last read or write, if one was asked for.
-  const std::optional<std::string>& typedPassword() const;
   NetCommands& netCommands() { return groups_->net(); }
   AccessoryWindows& accessories() { return *accessories_; }
   SettingsPage& settingsPage() { return *settingsPage_; }
-  // The settings controls into the document (before anything is written).
-  void TakeSettings();
   MessagePanel& messagePanel() { return *messages_; }
   RelatedFilesPanel& relatedFiles() { return *relatedFiles_; }
   PageControl& pages() { return *pages_; }
@@ -114,18 +100,6 @@ class MainWindow : public QMainWindow {
   const RecentFiles& recentFiles() const { return *recentFiles_; }
   int currentPage() const;
 
-  void UpdateTitle();
-  // The commands' enabling from the state as it is now (document, page,
-  // history); call after any of them changed.
-  void RefreshCommands();
-  void SetStatusText(const QString& text);
-  void RedrawMap();
-  // Rebuilds the background-substituted pattern for the current stage.
-  void RecolourPattern();
-  // The text map page's text back into the current stage; false (the user
-  // has been told where) when a line is missing.
-  bool CommitTextMap();
-  void FillTextMap();
   void AddRecentFile(const std::string& path);
 
   // Runs a command; an error it raises is shown in a message box and ends it.
@@ -157,6 +131,14 @@ class MainWindow : public QMainWindow {
   void ApplyViewOptions(bool chipSizeChanged);
   void StoreStateAtClosing();
   std::optional<std::string> AskPassword();
+  void UpdateTitle();
+  // The commands' enabling from the state as it is now (document, page,
+  // history); called after any of them changed.
+  void RefreshCommands();
+  void SetStatusText(const QString& text);
+  void RedrawMap();
+  // Rebuilds the background-substituted pattern for the current stage.
+  void RecolourPattern();
   // A read document replaced the open one: history, commands, settings,
   // pictures, bookmarks and map start again from it.
   void ShowReadDocument();
