@@ -14,8 +14,12 @@ struct FileSettings {
   std::string htmlDir;               // folder of the page and its images, ending in "/"
   std::string headerFile;            // default header lines of a document
   std::string footerFile;            // default footer lines of a document
-  std::string workDir;               // folder of working files ("tmp.$$$"), ending in "/"
+  std::string workDir;               // folder of working files, ending in "/"
   bool bookmarksWithProjects = true; // ".sri" files beside projects
+
+  // The working file a page is read through (a fetched page, the source
+  // page's text), removed at closing.
+  std::string WorkFile() const { return workDir + "tmp.$$$"; }
 };
 
 class StageDocument;

@@ -83,7 +83,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -433,15 +432,11 @@ void MainWindow::ShowReadDocument() {
   // A stage file read before any document holds cells only: nothing to show yet.
   if (!doc_.loaded) return;
   stageCommands_->ShowStageType(doc_.stageType);
-  documentSetup_->LoadDocumentImages();
-  accessories_->BookmarksChanged();
-  RedrawMap();
+  documentSetup_->LoadDocumentImages(); // pictures, map, palette and bookmark list
 }
 
 void MainWindow::ShowStageTypeChange(const DocumentEdit& edit) {
-  if (std::ranges::any_of(edit.values,
-                          [](const ValueChange& change) { return std::holds_alternative<StageTypeChange>(change); }))
-    stageCommands_->TypeChanged();
+  if (edit.ChangesAny({ValueKind::StageType})) stageCommands_->TypeChanged();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -474,7 +469,7 @@ void MainWindow::StoreStateAtClosing() {
   // written: the script stops and the working file and the recovery copy go
   // (the user has already chosen what happens to the work).
   accessories_->StopScript();
-  std::remove((config_.FileSettingsNow().workDir + kSourceWorkFile).c_str());
+  std::remove(config_.FileSettingsNow().WorkFile().c_str());
   autosave_->Closed();
   recentFiles_->Store(config_);
   if (const int ticked = autoRefresh_->Ticked(); ticked >= 0) config_.Write(keys::kAutoReload, ticked);

@@ -20,19 +20,6 @@
 #include <cstdio>
 
 namespace zt {
-namespace {
-
-// Whether the edit changes what the settings page shows: parameters, header
-// and footer (not the bookmarks or the type, which have their own views).
-bool ChangesSettings(const DocumentEdit& edit) {
-  return std::ranges::any_of(edit.values, [](const ValueChange& change) {
-    if (std::holds_alternative<ParameterChange>(change)) return true;
-    const auto* lines = std::get_if<LinesChange>(&change);
-    return lines && lines->lines != DocumentLines::Bookmarks;
-  });
-}
-
-} // namespace
 
 PageSwitching::PageSwitching(DocumentEditor& editor, Pages pages, Services services)
     : editor_(editor), pages_(pages), services_(std::move(services)) {
@@ -88,7 +75,7 @@ bool PageSwitching::LeaveSourcePage() {
   std::string workFile;
   services_.calls.run([&] {
     FileContext context = services_.calls.fileContext();
-    workFile = context.settings.workDir + kSourceWorkFile;
+    workFile = context.settings.WorkFile();
     WriteTextLines(workFile, lines);
     pages_.source.ShowParsing();
     completed = ReadIntoFreshDocument(editor_.document(), context, [&workFile](StageDocument& fresh, FileContext& c) {
@@ -123,7 +110,7 @@ void PageSwitching::FillTextMap() { pages_.textMap.SetLines(zt::FillTextMap(edit
 void PageSwitching::ShowEdit(const DocumentEdit& edit) {
   const int page = pages_.control.currentIndex();
   const StageDocument& doc = editor_.document();
-  if (ChangesSettings(edit)) {
+  if (edit.ChangesAny({ValueKind::Parameter, ValueKind::HeaderFooter})) {
     // Taken from the page, the values are what it shows; an undo or a redo
     // shows them again.
     if (!takingSettings_ && page == kSettingsPage) pages_.settings.ShowSettings(doc);

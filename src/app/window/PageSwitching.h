@@ -24,9 +24,6 @@ class TextMapPage;
 struct DocumentEdit;
 enum class MarkRule;
 
-// The working file the source page is read back through, in the work folder.
-inline constexpr const char* kSourceWorkFile = "tmp.$$$";
-
 class PageSwitching {
  public:
   struct Pages {

@@ -13,6 +13,11 @@ DocumentEdit DocumentEdit::Inverse() const {
   return inverse;
 }
 
+bool DocumentEdit::ChangesAny(std::initializer_list<ValueKind> kinds) const {
+  return std::ranges::any_of(
+      values, [kinds](const ValueChange& change) { return std::ranges::find(kinds, KindOf(change)) != kinds.end(); });
+}
+
 std::size_t DocumentEdit::MemoryUse() const {
   std::size_t bytes = sizeof(DocumentEdit) + name.capacity() + cells.capacity() * sizeof(CellChange) +
                       world.capacity() * sizeof(WorldCellChange);

@@ -7,6 +7,7 @@
 #include "editor/core/ValueChange.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct DocumentEdit {
   std::vector<ValueChange> values; // parameters, lines, stage type, name
 
   bool empty() const { return cells.empty() && world.empty() && values.empty(); }
+  // Whether the edit changes a value of one of these kinds.
+  bool ChangesAny(std::initializer_list<ValueKind> kinds) const;
   // The edit that takes the document back: before and after swapped, in
   // reverse order, so a cell changed twice ends at its first value.
   DocumentEdit Inverse() const;

@@ -29,6 +29,17 @@ struct Overloaded : Ts... {
 
 } // namespace
 
+ValueKind KindOf(const ValueChange& change) {
+  return std::visit(Overloaded{
+                        [](const ParameterChange&) { return ValueKind::Parameter; },
+                        [](const LinesChange& c) {
+                          return c.lines == DocumentLines::Bookmarks ? ValueKind::Bookmarks : ValueKind::HeaderFooter;
+                        },
+                        [](const StageTypeChange&) { return ValueKind::StageType; },
+                    },
+                    change);
+}
+
 void TakeBefore(const StageDocument& doc, ValueChange& change) {
   std::visit(Overloaded{
                  [&](ParameterChange& c) { c.before = doc.Value(c.id); },

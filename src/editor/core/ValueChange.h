@@ -35,6 +35,12 @@ struct StageTypeChange {
 
 using ValueChange = std::variant<ParameterChange, LinesChange, StageTypeChange>;
 
+// What a value change is about, as the views that show values tell them
+// apart: the settings page shows parameters and the header and footer, the
+// bookmark panel the bookmarks, the stage commands the type.
+enum class ValueKind : std::uint8_t { Parameter, HeaderFooter, Bookmarks, StageType };
+ValueKind KindOf(const ValueChange& change);
+
 // Fills the change's `before` from the document as it is now.
 void TakeBefore(const StageDocument& doc, ValueChange& change);
 // Whether the change changes anything.

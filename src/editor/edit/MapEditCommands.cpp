@@ -154,21 +154,21 @@ void MapEditCommands::DeleteSelection() {
 }
 
 void MapEditCommands::Undo() {
-  DocumentEditor& editor = page_.view().editor();
-  // The cell goes back in the stage it was drawn in, whichever stage shows
-  // now; a cell that holds its old code again already is passed over.
-  for (const CellChange& cell : PenUndoCells(editor.history())) {
-    if (doc_.stages[cell.stage].at(cell.x, cell.y) == cell.before) continue;
-    editor.ApplyCell(kPenUndoStepName, cell.stage, cell.x, cell.y, cell.before);
-    break;
-  }
+  // The cell goes back in the stage it was drawn in, whichever stage shows now.
+  if (const std::optional<CellChange> cell = PenCellToTakeBack())
+    page_.view().editor().ApplyCell(kPenUndoStepName, cell->stage, cell->x, cell->y, cell->before);
   emit undoAvailable(canUndo());
 }
 
-bool MapEditCommands::canUndo() const {
-  return std::ranges::any_of(PenUndoCells(page_.view().editor().history()), [this](const CellChange& cell) {
-    return doc_.stages[cell.stage].at(cell.x, cell.y) != cell.before;
-  });
+bool MapEditCommands::canUndo() const { return PenCellToTakeBack().has_value(); }
+
+std::optional<CellChange> MapEditCommands::PenCellToTakeBack() const {
+  // A cell that holds its old code again already is passed over.
+  const std::vector<CellChange> cells = PenUndoCells(page_.view().editor().history());
+  const auto cell = std::ranges::find_if(
+      cells, [this](const CellChange& c) { return doc_.stages[c.stage].at(c.x, c.y) != c.before; });
+  if (cell == cells.end()) return std::nullopt;
+  return *cell;
 }
 
 void MapEditCommands::CopySelectionAsPicture() {

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -90,6 +91,8 @@ class MapEditCommands : public QObject {
   // A change of the stage through the edit layer, as one named step.
   void RecordEdit(const char* name, const std::function<void(StageDocument&)>& change,
                   MarkRule rule = MarkRule::WhenChanged);
+  // The newest pen cell the pen undo takes back, if any.
+  std::optional<CellChange> PenCellToTakeBack() const;
 
   StageDocument& doc_;
   MapPage& page_;

@@ -13,8 +13,6 @@
 #include <QMenu>
 #include <QScrollBar>
 
-#include <algorithm>
-
 namespace zt {
 namespace {
 
@@ -24,13 +22,6 @@ constexpr QChar kFullWidthComma(0xFF0C);
 QString NameText(const std::string& sjisName) { return QString::fromStdString(Utf8FromShiftJis(sjisName)); }
 
 std::string Position(const Bookmark& mark) { return "(" + std::to_string(mark.x) + "," + std::to_string(mark.y) + ")"; }
-
-bool ChangesBookmarks(const DocumentEdit& edit) {
-  return std::ranges::any_of(edit.values, [](const ValueChange& change) {
-    const auto* lines = std::get_if<LinesChange>(&change);
-    return lines && lines->lines == DocumentLines::Bookmarks;
-  });
-}
 
 } // namespace
 
@@ -57,7 +48,7 @@ BookmarkWindow::BookmarkWindow(StageDocument& doc, MapPage& page, Dialogs& dialo
   // The list follows the bookmark lines however they change: an addition,
   // a deletion, an undo or a redo.
   page_.view().editor().AddListener([this](const DocumentEdit& edit) {
-    if (ChangesBookmarks(edit)) ReloadFromDocument();
+    if (edit.ChangesAny({ValueKind::Bookmarks})) ReloadFromDocument();
   });
   ReloadFromDocument();
 }

@@ -53,7 +53,7 @@ NetImportOutcome ImportPageFromUrl(StageDocument& doc, const std::string& url, F
       return outcome;
     }
   }
-  const std::string workFile = context.settings.workDir + "tmp.$$$";
+  const std::string workFile = context.settings.WorkFile();
   WriteTextLines(workFile, {page.text});
   context.dialogs.Pause(100);
   // Read as every file is: a read that stops leaves the open document as it
