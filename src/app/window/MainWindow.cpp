@@ -164,11 +164,7 @@ void MainWindow::BuildWindow(SplashWindow& splash) {
   stageCommands_ = std::make_unique<StageCommands>(StageCommands::Parts{
       config_, *files_, editor_, *commands_, *stageSelector_, *settingsPage_, *accessories_, *autosave_,
       *documentSetup_, *fileCommands_, *pageSwitching_, [this] { return currentPage() == kTextMapPage; },
-      [this] {
-        RecolourPattern();
-        RedrawMap();
-      },
-      [this] { RefreshCommands(); }});
+      [this] { ShowStage(); }, [this] { RefreshCommands(); }});
   stageCommands_->SetSelectorItems(1);
   BindCommands();
   commands_->BuildMenusAndToolbars();
@@ -255,12 +251,7 @@ void MainWindow::BuildPages() {
   editor_.AddListener([this](const DocumentEdit& edit) { ShowStageTypeChange(edit); });
   pageSwitching_ = std::make_unique<PageSwitching>(
       editor_, PageSwitching::Pages{*pages_, *mapPage_, *settingsPage_, *sourcePage_, *textMapPage_},
-      PageSwitching::Services{*dialogs_, config_, calls_,
-                              [this] {
-                                RecolourPattern();
-                                RedrawMap();
-                              },
-                              [this] { RefreshCommands(); }});
+      PageSwitching::Services{*dialogs_, config_, calls_, [this] { ShowStage(); }, [this] { RefreshCommands(); }});
   setCentralWidget(pages_);
 
   MapView& view = mapPage_->view();
@@ -407,6 +398,11 @@ void MainWindow::RedrawMap() { mapPage_->view().Redraw(); }
 void MainWindow::RecolourPattern() {
   const Rgb background = doc_.StageBackground(doc_.currentStage);
   pattern_.BuildSubstituted(qRgb(background.red, background.green, background.blue));
+}
+
+void MainWindow::ShowStage() {
+  RecolourPattern();
+  RedrawMap();
 }
 
 void MainWindow::AddRecentFile(const std::string& path) { recentFiles_->Add(path); }

@@ -139,6 +139,8 @@ class MainWindow : public QMainWindow {
   void RedrawMap();
   // Rebuilds the background-substituted pattern for the current stage.
   void RecolourPattern();
+  // The current stage again, in its background colour.
+  void ShowStage();
   // A read document replaced the open one: history, commands, settings,
   // pictures, bookmarks and map start again from it.
   void ShowReadDocument();
