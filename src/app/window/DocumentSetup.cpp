@@ -10,6 +10,7 @@
 #include "document/StageDocument.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
+#include "editor/pattern/PatternImage.h"
 #include "editor/pattern/PatternLoader.h"
 #include "formats/Dialogs.h"
 #include "formats/HeaderFooter.h"
@@ -37,6 +38,24 @@ void DocumentSetup::LoadPatternPicture() {
   if (!result.convertedFileName.empty()) doc.SetText(ParamId::filename_pattern, Sjis(result.convertedFileName));
 }
 
+void DocumentSetup::TakeStartingSettings() {
+  StageDocument& doc = parts_.document;
+  doc.stageType = StageType::MapStage;
+  parts_.settings.TakeAllSettings(doc);
+  doc.stageType = StageType::OneStage;
+}
+
+void DocumentSetup::RecolourPattern() {
+  const StageDocument& doc = parts_.document;
+  const Rgb background = doc.StageBackground(doc.currentStage);
+  parts_.pattern.BuildSubstituted(qRgb(background.red, background.green, background.blue));
+}
+
+void DocumentSetup::ShowStage() {
+  RecolourPattern();
+  parts_.map.view().Redraw();
+}
+
 void DocumentSetup::LoadDocumentImages() {
   StageDocument& doc = parts_.document;
   doc.loaded = true;
@@ -47,7 +66,7 @@ void DocumentSetup::LoadDocumentImages() {
   MapView& view = parts_.map.view();
   view.DocumentReplaced();
   view.PresentView();
-  parts_.recolourPattern();
+  RecolourPattern();
   parts_.calls.status("Ready");
   parts_.showTitle();
   parts_.autoRefresh.Apply(parts_.config.Read(keys::kAutoReload));
@@ -63,7 +82,7 @@ void DocumentSetup::ReloadPattern() {
   if (!parts_.document.loaded) return;
   parts_.pattern.Reset();
   LoadPatternPicture();
-  parts_.recolourPattern();
+  RecolourPattern();
   parts_.map.view().Redraw();
   parts_.accessories.PatternReloaded();
 }

@@ -38,10 +38,17 @@ class DocumentSetup {
     WindowCalls calls;
     std::function<bool()> settingsShown;   // the settings page shows
     std::function<void()> refreshCommands; // a loaded document enables the commands
-    std::function<void()> recolourPattern; // the pattern for the current stage's background
     std::function<void()> showTitle;
   };
   explicit DocumentSetup(Parts parts) : parts_(std::move(parts)) {}
+
+  // The document of a run before any is read: the settings controls'
+  // values, map-type ones included.
+  void TakeStartingSettings();
+  // Rebuilds the background-substituted pattern for the current stage.
+  void RecolourPattern();
+  // The current stage again, in its background colour.
+  void ShowStage();
 
   void LoadDocumentImages();
   void LoadWorldMapPicture();

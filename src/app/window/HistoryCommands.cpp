@@ -1,6 +1,7 @@
 #include "app/window/HistoryCommands.h"
 
 #include "app/config/AppConfig.h"
+#include "app/window/CommandEnabling.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandTable.h"
 #include "editor/core/DocumentEditor.h"
@@ -65,9 +66,11 @@ void HistoryCommands::Redo() {
   if (everyEdit()) editor_.Redo();
 }
 
-bool HistoryCommands::canUndo() { return everyEdit() ? editor_.history().CanUndo() : penUndo_.canUndo(); }
-
-bool HistoryCommands::canRedo() { return everyEdit() && editor_.history().CanRedo(); }
+void HistoryCommands::Describe(CommandState& state) const {
+  state.everyEditMode = everyEdit();
+  state.canUndo = everyEdit() ? editor_.history().CanUndo() : penUndo_.canUndo();
+  state.canRedo = everyEdit() && editor_.history().CanRedo();
+}
 
 void HistoryCommands::ModeChanged() {
   panel_->setVisible(everyEdit());

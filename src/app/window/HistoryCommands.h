@@ -15,6 +15,7 @@ namespace zt {
 
 class AppConfig;
 class CommandTable;
+struct CommandState;
 class DocumentEditor;
 class HistoryPanel;
 class MapEditCommands;
@@ -32,15 +33,14 @@ class HistoryCommands : public QObject {
   void Bind();
   void Undo();
   void Redo();
-  bool everyEdit() const;
-  // What undo and redo can do now, in the mode chosen.
-  bool canUndo();
-  bool canRedo();
+  // The mode chosen and what undo and redo can do now in it.
+  void Describe(CommandState& state) const;
   // The option may have changed: captions, states and the panel follow.
   void ModeChanged();
   HistoryPanel& panel() { return *panel_; }
 
  private:
+  bool everyEdit() const;
   void ShowState();
 
   QMainWindow& window_;

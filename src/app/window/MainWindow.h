@@ -3,6 +3,7 @@
 // and the one document of the run.
 
 #include "app/window/CommandGroups.h"
+#include "app/window/MainPages.h"
 #include "app/window/WindowCalls.h"
 #include "document/StageDocument.h"
 #include "editor/core/DocumentEditor.h"
@@ -52,6 +53,7 @@ class SplashWindow;
 class StageCommands;
 class StatusLine;
 class TextInputDialog;
+struct WindowOptionParts;
 
 // Tests put scripted services in; left empty, the window makes the usual
 // message boxes and file dialogs.
@@ -78,7 +80,7 @@ class MainWindow : public QMainWindow {
   // The context of a read or write, with the file settings as they are now.
   FileContext MakeFileContext();
 
-  MapPage& mapPage() { return *mapPage_; }
+  MapPage& mapPage() { return *pages_.map; }
   PatternImage& pattern() { return pattern_; }
   CommandTable& commands() { return *commands_; }
   FileCommands& fileCommands() { return *fileCommands_; }
@@ -89,12 +91,12 @@ class MainWindow : public QMainWindow {
   Autosave& autosave() { return *autosave_; }
   NetCommands& netCommands() { return groups_->net(); }
   AccessoryWindows& accessories() { return *accessories_; }
-  SettingsPage& settingsPage() { return *settingsPage_; }
+  SettingsPage& settingsPage() { return *pages_.settings; }
   MessagePanel& messagePanel() { return *messages_; }
   RelatedFilesPanel& relatedFiles() { return *relatedFiles_; }
-  PageControl& pages() { return *pages_; }
-  HtmlSourcePage& sourcePage() { return *sourcePage_; }
-  TextMapPage& textMapPage() { return *textMapPage_; }
+  PageControl& pages() { return *pages_.pages; }
+  HtmlSourcePage& sourcePage() { return *pages_.source; }
+  TextMapPage& textMapPage() { return *pages_.textMap; }
   QComboBox& stageSelector() { return *stageSelector_; }
   QComboBox& tileSelector() { return *tileSelector_; }
   const RecentFiles& recentFiles() const { return *recentFiles_; }
@@ -113,7 +115,6 @@ class MainWindow : public QMainWindow {
   void closed();
 
  protected:
-  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -124,28 +125,16 @@ class MainWindow : public QMainWindow {
   void BuildDocks();
   void BuildSelectorBar();
   void BindCommands();
-  void CreateOptionsDialog();
-  void BuildRecentFilesMenu();
-  void SetToolbarsMovable(bool movable);
-  void ApplyStayOnTop();
-  void ApplyViewOptions(bool chipSizeChanged);
-  void StoreStateAtClosing();
-  std::optional<std::string> AskPassword();
+  WindowOptionParts WindowOptions();
   void UpdateTitle();
   // The commands' enabling from the state as it is now (document, page,
   // history); called after any of them changed.
   void RefreshCommands();
   void SetStatusText(const QString& text);
   void RedrawMap();
-  // Rebuilds the background-substituted pattern for the current stage.
-  void RecolourPattern();
-  // The current stage again, in its background colour.
-  void ShowStage();
   // A read document replaced the open one: history, commands, settings,
   // pictures, bookmarks and map start again from it.
   void ShowReadDocument();
-  // A new stage type, converted, undone or redone, in the stage commands.
-  void ShowStageTypeChange(const DocumentEdit& edit);
 
   AppConfig& config_;
   StageDocument doc_;
@@ -173,11 +162,7 @@ class MainWindow : public QMainWindow {
   AutoRefresh* autoRefresh_ = nullptr;
   Autosave* autosave_ = nullptr;
   AccessoryWindows* accessories_ = nullptr;
-  SettingsPage* settingsPage_ = nullptr;
-  PageControl* pages_ = nullptr;
-  MapPage* mapPage_ = nullptr;
-  HtmlSourcePage* sourcePage_ = nullptr;
-  TextMapPage* textMapPage_ = nullptr;
+  MainPages pages_{};
   MessagePanel* messages_ = nullptr;
   RelatedFilesPanel* relatedFiles_ = nullptr;
   StatusLine* status_ = nullptr;

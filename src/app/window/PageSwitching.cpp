@@ -21,10 +21,10 @@
 
 namespace zt {
 
-PageSwitching::PageSwitching(DocumentEditor& editor, Pages pages, Services services)
+PageSwitching::PageSwitching(DocumentEditor& editor, MainPages pages, Services services)
     : editor_(editor), pages_(pages), services_(std::move(services)) {
-  pages_.control.leavingPage = [this](int page) { return Leaving(page); };
-  pages_.control.enteredPage = [this](int page) { Entered(page); };
+  pages_.pages->leavingPage = [this](int page) { return Leaving(page); };
+  pages_.pages->enteredPage = [this](int page) { Entered(page); };
   editor_.AddListener([this](const DocumentEdit& edit) { ShowEdit(edit); });
 }
 
@@ -46,15 +46,15 @@ void PageSwitching::Entered(int page) {
   services_.refreshCommands();
   const StageDocument& doc = editor_.document();
   switch (page) {
-    case kMapPage: pages_.map.setFocus(); break;
+    case kMapPage: pages_.map->setFocus(); break;
     case kSourcePage: {
-      pages_.source.SetLines(WriteHtml(doc, services_.config.PageOptionsNow()));
+      pages_.source->SetLines(WriteHtml(doc, services_.config.PageOptionsNow()));
       const std::string note = "注：ヘッダ、フッタは変更しても変わりません。";
       services_.dialogs.Log(note);
       services_.calls.status(QString::fromStdString(note));
       break;
     }
-    case kSettingsPage: pages_.settings.ShowSettings(doc); break;
+    case kSettingsPage: pages_.settings->ShowSettings(doc); break;
     case kTextMapPage: FillTextMap(); break;
     default: break;
   }
@@ -65,19 +65,19 @@ void PageSwitching::TakeSettings() { TakeSettingsAsStep(MarkRule::WhenChanged); 
 void PageSwitching::TakeSettingsAsStep(MarkRule rule) {
   const QScopedValueRollback taking(takingSettings_, true);
   editor_.Record(
-      "設定", [this](StageDocument& doc) { pages_.settings.TakeSettings(doc); }, rule);
+      "設定", [this](StageDocument& doc) { pages_.settings->TakeSettings(doc); }, rule);
 }
 
 bool PageSwitching::LeaveSourcePage() {
   // The page is read back through a working file, as any game page is read.
-  const std::vector<std::string> lines = pages_.source.Lines();
+  const std::vector<std::string> lines = pages_.source->Lines();
   bool completed = false;
   std::string workFile;
   services_.calls.run([&] {
     FileContext context = services_.calls.fileContext();
     workFile = context.settings.WorkFile();
     WriteTextLines(workFile, lines);
-    pages_.source.ShowParsing();
+    pages_.source->ShowParsing();
     completed = ReadIntoFreshDocument(editor_.document(), context, [&workFile](StageDocument& fresh, FileContext& c) {
                   return ReadHtml(fresh, workFile, c);
                 }) == ReadOutcome::Completed;
@@ -85,14 +85,14 @@ bool PageSwitching::LeaveSourcePage() {
   if (!workFile.empty()) std::remove(workFile.c_str());
   // A page that could not be read keeps its text and the page stays, so
   // that the user can correct it.
-  if (!completed) pages_.source.SetLines(lines);
+  if (!completed) pages_.source->SetLines(lines);
   return completed;
 }
 
 bool PageSwitching::CommitTextMap() {
   // The rows before a missing line are taken, as one step of the history.
   std::optional<TextMapError> error;
-  const std::vector<std::string> lines = pages_.textMap.Lines();
+  const std::vector<std::string> lines = pages_.textMap->Lines();
   {
     const QScopedValueRollback committing(committingTextMap_, true);
     editor_.Record("テキストマップ", [&](StageDocument& d) { error = zt::CommitTextMap(d, lines, nullptr); });
@@ -105,21 +105,21 @@ bool PageSwitching::CommitTextMap() {
   return true;
 }
 
-void PageSwitching::FillTextMap() { pages_.textMap.SetLines(zt::FillTextMap(editor_.document())); }
+void PageSwitching::FillTextMap() { pages_.textMap->SetLines(zt::FillTextMap(editor_.document())); }
 
 void PageSwitching::ShowEdit(const DocumentEdit& edit) {
-  const int page = pages_.control.currentIndex();
+  const int page = pages_.pages->currentIndex();
   const StageDocument& doc = editor_.document();
   if (edit.ChangesAny({ValueKind::Parameter, ValueKind::HeaderFooter})) {
     // Taken from the page, the values are what it shows; an undo or a redo
     // shows them again.
-    if (!takingSettings_ && page == kSettingsPage) pages_.settings.ShowSettings(doc);
+    if (!takingSettings_ && page == kSettingsPage) pages_.settings->ShowSettings(doc);
     services_.showStage();
   }
   // The text map shows the stage: an edit made elsewhere while it shows (a
   // script, a step chosen in the history) appears in it, unless the user has
   // typed into it, whose text is taken when the page is left.
-  if (committingTextMap_ || page != kTextMapPage || pages_.textMap.HasOwnEdits()) return;
+  if (committingTextMap_ || page != kTextMapPage || pages_.textMap->HasOwnEdits()) return;
   if (std::ranges::any_of(edit.cells, [&doc](const CellChange& c) { return c.stage == doc.currentStage; }))
     FillTextMap();
 }

@@ -5,6 +5,7 @@
 // one step "テキストマップ"; entering a page shows the document in it. Edits
 // made elsewhere while a page shows (an undo, a script) appear in it.
 
+#include "app/window/MainPages.h"
 #include "app/window/WindowCalls.h"
 
 #include <QString>
@@ -16,23 +17,11 @@ namespace zt {
 class AppConfig;
 class Dialogs;
 class DocumentEditor;
-class HtmlSourcePage;
-class MapPage;
-class PageControl;
-class SettingsPage;
-class TextMapPage;
 struct DocumentEdit;
 enum class MarkRule;
 
 class PageSwitching {
  public:
-  struct Pages {
-    PageControl& control;
-    MapPage& map;
-    SettingsPage& settings;
-    HtmlSourcePage& source;
-    TextMapPage& textMap;
-  };
   // What the pages need of the window around them.
   struct Services {
     Dialogs& dialogs;
@@ -44,7 +33,7 @@ class PageSwitching {
 
   // Installs itself as the page control's leaving and entering handlers and
   // as a listener of the editor.
-  PageSwitching(DocumentEditor& editor, Pages pages, Services services);
+  PageSwitching(DocumentEditor& editor, MainPages pages, Services services);
 
   // The settings page's values into the document (before anything is
   // written), as one step when they changed.
@@ -64,7 +53,7 @@ class PageSwitching {
   void ShowEdit(const DocumentEdit& edit);
 
   DocumentEditor& editor_;
-  Pages pages_;
+  MainPages pages_;
   Services services_;
   bool takingSettings_ = false;    // the settings page's own edit, which it need not show again
   bool committingTextMap_ = false; // the text map's own edit, which it need not show again

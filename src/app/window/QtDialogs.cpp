@@ -2,6 +2,7 @@
 
 #include "app/window/MessagePanel.h"
 #include "app/window/StatusLine.h"
+#include "document/Cp932Codec.h"
 #include "document/ProductInfo.h"
 
 #include <QApplication>
@@ -64,6 +65,10 @@ void QtDialogs::Pause(int milliseconds) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-std::optional<std::string> QtDialogs::AskPassword() { return password_(); }
+std::optional<std::string> QtDialogs::AskPassword() {
+  const auto typed = password_();
+  if (!typed) return std::nullopt;
+  return Sjis(typed->toStdString());
+}
 
 } // namespace zt

@@ -17,7 +17,8 @@ class StatusLine;
 
 class QtDialogs : public Dialogs {
  public:
-  using PasswordPrompt = std::function<std::optional<std::string>()>;
+  // Asks for a password; nothing when the user cancels.
+  using PasswordPrompt = std::function<std::optional<QString>()>;
   QtDialogs(QWidget* parent, MessagePanel& messages, StatusLine& status, PasswordPrompt password);
 
   Answer Ask(const Question& question) override;
@@ -26,6 +27,7 @@ class QtDialogs : public Dialogs {
   void LogError(std::string_view line, int errorsBefore) override;
   void SetStatus(std::string_view text) override;
   void Pause(int milliseconds) override;
+  // The typed password in Shift-JIS, as the pages hold it.
   std::optional<std::string> AskPassword() override;
 
  private:

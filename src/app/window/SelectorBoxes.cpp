@@ -5,9 +5,11 @@
 
 #include <QComboBox>
 
+#include <utility>
+
 namespace zt {
 
-QComboBox* MakeStageSelector(QWidget* parent) {
+QComboBox* MakeStageSelector(QWidget* parent, std::function<void(int)> chosen) {
   auto* box = new QComboBox(parent);
   box->setObjectName("TBXComboBoxItem1");
   box->setMinimumWidth(74);
@@ -15,6 +17,7 @@ QComboBox* MakeStageSelector(QWidget* parent) {
   box->setToolTip(QString::fromUtf8("ステージ選択"));
   box->setStatusTip(QString::fromUtf8("ステージを選択します。"));
   box->setEnabled(false);
+  QObject::connect(box, &QComboBox::activated, box, std::move(chosen));
   return box;
 }
 

@@ -84,6 +84,12 @@ void StageCommands::ConvertType(StageType type) {
   parts_.editor.Apply({"ステージタイプの変更", {}, {}, {StageTypeChange{{}, type}}});
 }
 
+StageCommands::StageCommands(Parts parts) : parts_(std::move(parts)) {
+  parts_.editor.AddListener([this](const DocumentEdit& edit) {
+    if (edit.ChangesAny({ValueKind::StageType})) TypeChanged();
+  });
+}
+
 void StageCommands::TypeChanged() {
   StageDocument& doc = document();
   const StageType type = doc.stageType;
@@ -96,7 +102,7 @@ void StageCommands::TypeChanged() {
   }
   doc.currentStage = 0;
   parts_.commands.action(Command::SelectStage1)->setChecked(true);
-  parts_.showStage();
+  parts_.setup.ShowStage();
 }
 
 void StageCommands::ShowChosen(int index) {
@@ -122,7 +128,7 @@ void StageCommands::SelectStage(int index) {
     return;
   }
   doc.currentStage = index;
-  parts_.showStage();
+  parts_.setup.ShowStage();
   parts_.accessories.StageChanged();
 }
 

@@ -33,14 +33,16 @@ class StageCommands {
     SettingsPage& settings; // its groups follow the type
     AccessoryWindows& accessories;
     Autosave& autosave;
-    DocumentSetup& setup;
+    DocumentSetup& setup;       // shows the stage chosen
     FileCommands& fileCommands; // asks to save before a new document
     PageSwitching& pages;       // the text map's stage
     std::function<bool()> textMapShown;
-    std::function<void()> showStage; // recolours the pattern and redraws the map
     std::function<void()> refreshCommands;
   };
-  explicit StageCommands(Parts parts) : parts_(std::move(parts)) {}
+  // Listens to the editor: a type converted, undone or redone shows.
+  explicit StageCommands(Parts parts);
+  StageCommands(const StageCommands&) = delete;
+  StageCommands& operator=(const StageCommands&) = delete;
 
   // Binds the new-document, stage and conversion commands.
   void Bind(CommandTable& commands);
@@ -49,14 +51,14 @@ class StageCommands {
   void ShowStageType(StageType type);
   // Converts the document to the type, as one step of the history.
   void ConvertType(StageType type);
-  // Shows the document's type after it changed (converted, undone, redone).
-  void TypeChanged();
   void SelectStage(int index);
 
   // The stage selector: "ステージ１" alone, or the four stages.
   void SetSelectorItems(int count);
 
  private:
+  // Shows the document's type after it changed.
+  void TypeChanged();
   // The check mark and the selector item of a stage.
   void ShowChosen(int index);
 

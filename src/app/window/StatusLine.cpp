@@ -1,6 +1,7 @@
 #include "app/window/StatusLine.h"
 
 #include <QFontMetrics>
+#include <QStatusTipEvent>
 
 namespace zt {
 
@@ -13,6 +14,18 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
 void StatusLine::SetStatusText(const QString& text) {
   text_ = text;
   Elide();
+}
+
+void StatusLine::TakeStatusTipsOf(QWidget& window) {
+  tipsOf_ = &window;
+  window.installEventFilter(this);
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != tipsOf_ || event->type() != QEvent::StatusTip) return QLabel::eventFilter(watched, event);
+  const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+  if (!tip.isEmpty()) SetStatusText(tip);
+  return true;
 }
 
 void StatusLine::resizeEvent(QResizeEvent* event) {
