@@ -183,7 +183,7 @@ std::vector<std::string> ProjectLines(const StageDocument& doc) {
   return lines;
 }
 
-std::optional<std::string> WriteProject(StageDocument& doc, const std::string& chosenPath,
+std::optional<std::string> WriteProject(const StageDocument& doc, const std::string& chosenPath,
                                         const ProjectWriteOptions& options, FileContext& context) {
   std::string path = chosenPath;
   if (ExtractFileExt(path).empty()) path += options.allFilesFilter ? ".cmd" : ".zpp";

@@ -30,8 +30,8 @@ std::vector<std::string> ProjectLines(const StageDocument& doc);
 // ".zpp" added when the name had no extension, or nullopt when nothing was
 // written (a ".cmd" name, or a password that could not open the file again;
 // the user has been told). Throws FileError when the file cannot be written.
-std::optional<std::string> WriteProject(StageDocument& doc, const std::string& path, const ProjectWriteOptions& options,
-                                        FileContext& context);
+std::optional<std::string> WriteProject(const StageDocument& doc, const std::string& path,
+                                        const ProjectWriteOptions& options, FileContext& context);
 
 // Throws FileError for a number that is not one and for a file that ends too
 // early; what was read before stays.

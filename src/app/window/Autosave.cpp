@@ -116,11 +116,11 @@ void Autosave::Restore(const RecoveryEntry& entry) {
     FileContext restoring = services_.calls.fileContext();
     restoring.settings.bookmarksWithProjects = true;
     const std::string path = entry.project;
-    if (ReadIntoFreshDocument(services_.editor.document(), restoring, [&path](StageDocument& fresh, FileContext& c) {
+    StageDocument& doc = services_.editor.documentToReplace();
+    if (ReadIntoFreshDocument(doc, restoring, [&path](StageDocument& fresh, FileContext& c) {
           return ReadProject(fresh, path, c);
         }) != ReadOutcome::Completed)
       return; // a wrong password, say: the work stays and is offered again
-    StageDocument& doc = services_.editor.document();
     // An unsaved document under the name it had, encrypted as it was.
     if (protection_ && protection_->documentName == path) protection_->documentName = entry.documentName;
     doc.documentName = entry.documentName;

@@ -29,10 +29,10 @@ CommandGroups::CommandGroups(Parts parts)
   QMainWindow& window = parts.window;
   KeepOwnedWindowPlace(mapEdit_->clipboardView(), window, parts.config, "ClipboardView", OwnedPlace::Corner);
   BindEditCommands(parts);
-  StageDocument& doc = parts.editor.document();
+  const StageDocument& doc = parts.editor.document();
   quickSave_ = std::make_unique<QuickSaveCommands>(
       window,
-      QuickSaveCommands::Services{parts.config, parts.dialogs, parts.textInput, doc, parts.fileCommands, parts.calls});
+      QuickSaveCommands::Services{parts.config, parts.dialogs, parts.textInput, parts.fileCommands, parts.calls});
   quickSave_->Bind(parts.commands);
   testPlay_ =
       new TestPlayCommands(window, {parts.config, parts.dialogs, parts.desktop, doc, parts.console, parts.calls});
@@ -40,8 +40,8 @@ CommandGroups::CommandGroups(Parts parts)
   (new PlayCommands(window, {parts.editor, parts.map.view(), parts.pattern, parts.dialogs, parts.files, parts.calls}))
       ->Bind(parts.commands, *mapEdit_);
   net_ = new NetCommands( // with the URL and version windows
-      window, {parts.config, parts.dialogs, parts.desktop, doc, parts.fileCommands, parts.calls,
-               [currentPage = parts.currentPage] { return currentPage() == kMapPage; }});
+      window, {parts.config, parts.dialogs, parts.desktop, parts.editor.documentToReplace(), parts.fileCommands,
+               parts.calls, [currentPage = parts.currentPage] { return currentPage() == kMapPage; }});
   net_->Bind(parts.commands);
   // With the FTP settings window and the FTP window.
   (new FtpCommands(window, {parts.config, parts.dialogs, parts.textInput, parts.desktop, doc, parts.calls}))

@@ -20,7 +20,7 @@ std::string SavedText(const std::string& name) { return "保存しました -> "
 
 } // namespace
 
-StageDocument& FileCommands::document() { return services_.editor.document(); }
+const StageDocument& FileCommands::document() const { return services_.editor.document(); }
 
 std::string FileCommands::HtmlFilter() const {
   const std::string pattern = services_.config.Read(keys::kHtmlExt);
@@ -37,7 +37,7 @@ void FileCommands::Bind(CommandTable& c) {
 }
 
 bool FileCommands::AskToSaveBeforeClosing() {
-  StageDocument& doc = document();
+  const StageDocument& doc = document();
   if (!doc.loaded || !doc.modified()) return true;
   const Answer answer = services_.dialogs.Ask(
       {"確認", doc.documentName + "は変更されています。\r\n保存しますか？", Buttons::YesNoCancel, Icon::Question});
@@ -46,7 +46,7 @@ bool FileCommands::AskToSaveBeforeClosing() {
   if (doc.documentName == kUntitled) {
     const auto choice = services_.files.SaveFile({"game.zpp", kProjectFilter});
     if (!choice) return false;
-    doc.documentName = choice->path;
+    services_.editor.SetDocumentName(choice->path);
   }
   return WriteProjectFile(doc.documentName, {}).has_value();
 }
@@ -62,7 +62,7 @@ std::optional<std::string> FileCommands::WriteProjectFile(const std::string& pat
 
 ReadOutcome FileCommands::ReadFile(const std::string& path, const DocumentRead& read) {
   FileContext context = services_.calls.fileContext();
-  const ReadOutcome outcome = ReadFileIntoDocument(document(), context, read);
+  const ReadOutcome outcome = ReadFileIntoDocument(services_.editor.documentToReplace(), context, read);
   // A project read is a file the user works on; a page joins the recent
   // files only when read with HTML読み込み.
   if (outcome == ReadOutcome::Completed && IsProjectPath(path)) services_.addRecentFile(path);
@@ -70,7 +70,7 @@ ReadOutcome FileCommands::ReadFile(const std::string& path, const DocumentRead& 
 }
 
 bool FileCommands::AskToSaveModified() {
-  StageDocument& doc = document();
+  const StageDocument& doc = document();
   if (!doc.modified()) return true;
   const Answer answer = services_.dialogs.Ask(
       {"確認", "「" + doc.documentName + "」" + "\r\n" + "は変更されています。" + "\r\n" + "保存しますか？",
@@ -90,15 +90,16 @@ void FileCommands::LoadHtmlFile() {
   if (!choice) return;
   FileContext context = services_.calls.fileContext();
   const std::string path = choice->path;
-  const ReadOutcome outcome = ReadFileIntoDocument(document(), context, [&path](StageDocument& fresh, FileContext& c) {
-    fresh.documentName = kUntitled;
-    return ReadHtml(fresh, path, c);
-  });
+  const ReadOutcome outcome = ReadFileIntoDocument(services_.editor.documentToReplace(), context,
+                                                   [&path](StageDocument& fresh, FileContext& c) {
+                                                     fresh.documentName = kUntitled;
+                                                     return ReadHtml(fresh, path, c);
+                                                   });
   if (outcome == ReadOutcome::Completed) services_.addRecentFile(path);
 }
 
 void FileCommands::MakeHtmlFile() {
-  StageDocument& doc = document();
+  const StageDocument& doc = document();
   if (!doc.loaded) return;
   const auto choice = services_.files.SaveFile({services_.config.Read(keys::kHtmlDir) + "*.htm", HtmlFilter()});
   if (!choice) return;
@@ -111,15 +112,14 @@ void FileCommands::MakeHtmlFile() {
 }
 
 bool FileCommands::WriteProjectAs(const std::string& path, bool encrypt, const std::string& password) {
-  StageDocument& doc = document();
+  const StageDocument& doc = document();
   ProjectWriteOptions options;
   options.encrypt = encrypt;
   options.password = password;
   const auto written = WriteProjectFile(path, options);
   if (!written) return false; // the user has been told why nothing was written
   // The title shows the file as written, extension included.
-  doc.documentName = *written;
-  doc.SetModified(false);
+  services_.editor.SetDocumentName(*written);
   services_.editor.MarkSaved();
   services_.autosave.DocumentSaved(encrypt ? std::optional(password) : std::nullopt);
   services_.showTitle();
@@ -128,31 +128,31 @@ bool FileCommands::WriteProjectAs(const std::string& path, bool encrypt, const s
 }
 
 void FileCommands::Save() {
-  StageDocument& doc = document();
+  const StageDocument& doc = document();
   if (!doc.loaded) return;
   if (doc.documentName == kUntitled) {
     const auto choice = services_.files.SaveFile({"*.zpp", kProjectFilter});
     if (!choice) return;
-    doc.documentName = choice->path;
+    services_.editor.SetDocumentName(choice->path);
   }
   if (WriteProjectAs(doc.documentName, false, "")) services_.dialogs.Log("saved : " + doc.documentName);
 }
 
 void FileCommands::SaveAs() {
-  StageDocument& doc = document();
+  const StageDocument& doc = document();
   if (!doc.loaded) return;
   const auto choice = services_.files.SaveFile({doc.documentName, kProjectFilter});
   if (!choice) return;
-  doc.documentName = choice->path;
+  services_.editor.SetDocumentName(choice->path);
   WriteProjectAs(doc.documentName, false, "");
 }
 
 void FileCommands::SaveEncrypted() {
-  StageDocument& doc = document();
+  const StageDocument& doc = document();
   if (!doc.loaded) return;
   const auto choice = services_.files.SaveFile({doc.documentName, kProjectFilter});
   if (!choice) return;
-  doc.documentName = choice->path;
+  services_.editor.SetDocumentName(choice->path);
   // Cancelling here leaves the new name and nothing saved.
   const auto password = services_.dialogs.AskPassword();
   if (!password) return;

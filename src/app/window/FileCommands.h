@@ -68,7 +68,7 @@ class FileCommands {
   // the recent files.
   ReadOutcome ReadFile(const std::string& path, const DocumentRead& read);
 
-  StageDocument& document();
+  const StageDocument& document() const;
 
   Services services_;
 };

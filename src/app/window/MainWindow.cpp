@@ -113,10 +113,10 @@ void MainWindow::BuildWindow(SplashWindow& splash) {
   accessories_ =
       new AccessoryWindows({*this, config_, *dialogs_, editor_, *pages_.map, pattern_, worldPicture_, *commands_,
                             [this] { return documentSetup_->WorldMapPicturePath(); }, [this] { RedrawMap(); }});
-  documentSetup_ = std::make_unique<DocumentSetup>(
-      DocumentSetup::Parts{config_, *dialogs_, doc_, pattern_, worldPicture_, *pages_.map, *autoRefresh_, *accessories_,
-                           *pages_.settings, *relatedFiles_, calls_, [this] { return currentPage() == kSettingsPage; },
-                           [this] { RefreshCommands(); }, [this] { UpdateTitle(); }});
+  documentSetup_ = std::make_unique<DocumentSetup>(DocumentSetup::Parts{
+      config_, *dialogs_, editor_.documentToReplace(), pattern_, worldPicture_, *pages_.map, *autoRefresh_,
+      *accessories_, *pages_.settings, *relatedFiles_, calls_, [this] { return currentPage() == kSettingsPage; },
+      [this] { RefreshCommands(); }, [this] { UpdateTitle(); }});
   stageCommands_ = std::make_unique<StageCommands>(
       StageCommands::Parts{config_, *files_, editor_, *commands_, *stageSelector_, *pages_.settings, *accessories_,
                            *autosave_, *documentSetup_, *fileCommands_, *pageSwitching_,

@@ -33,8 +33,8 @@ class NetCommands : public QObject {
     AppConfig& config;
     Dialogs& dialogs;
     DesktopServices& desktop;
-    StageDocument& document;
-    FileCommands& files; // asks to save before an import
+    StageDocument& document; // replaced by an import
+    FileCommands& files;     // asks to save before an import
     WindowCalls calls;
     std::function<bool()> mapPageShown;
   };

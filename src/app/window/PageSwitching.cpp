@@ -78,9 +78,10 @@ bool PageSwitching::LeaveSourcePage() {
     workFile = context.settings.WorkFile();
     WriteTextLines(workFile, lines);
     pages_.source->ShowParsing();
-    completed = ReadIntoFreshDocument(editor_.document(), context, [&workFile](StageDocument& fresh, FileContext& c) {
-                  return ReadHtml(fresh, workFile, c);
-                }) == ReadOutcome::Completed;
+    completed =
+        ReadIntoFreshDocument(editor_.documentToReplace(), context, [&workFile](StageDocument& fresh, FileContext& c) {
+          return ReadHtml(fresh, workFile, c);
+        }) == ReadOutcome::Completed;
   });
   if (!workFile.empty()) std::remove(workFile.c_str());
   // A page that could not be read keeps its text and the page stays, so

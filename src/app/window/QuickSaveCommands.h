@@ -20,7 +20,6 @@ class CommandTable;
 class Dialogs;
 class FileCommands;
 class ProjectBrowser;
-class StageDocument;
 class TextInputDialog;
 
 class QuickSaveCommands {
@@ -29,7 +28,6 @@ class QuickSaveCommands {
     AppConfig& config;
     Dialogs& dialogs;
     TextInputDialog& textInput;
-    StageDocument& document;
     FileCommands& files; // opens a chosen quick save
     WindowCalls calls;
   };

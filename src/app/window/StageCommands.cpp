@@ -40,7 +40,13 @@ void StageCommands::ShowStageType(StageType type) {
   SetSelectorItems(type == StageType::OneStage ? 1 : 4);
 }
 
-StageDocument& StageCommands::document() { return parts_.editor.document(); }
+StageCommands::StageCommands(Parts parts) : parts_(std::move(parts)) {
+  parts_.editor.AddListener([this](const DocumentEdit& edit) {
+    if (edit.ChangesAny({ValueKind::StageType})) TypeChanged();
+  });
+}
+
+const StageDocument& StageCommands::document() const { return parts_.editor.document(); }
 
 void StageCommands::Bind(CommandTable& c) {
   c.Bind(Command::NewOneStage, [this] { NewDocument(StageType::OneStage); });
@@ -56,7 +62,7 @@ void StageCommands::NewDocument(StageType type) {
   // The open document stays exactly as it is (name, stages, modified mark,
   // recovery copy) until the user has chosen a pattern for the new one.
   if (!parts_.fileCommands.AskToSaveModified()) return;
-  StageDocument& doc = document();
+  StageDocument& doc = parts_.editor.documentToReplace();
   // The chooser starts on the open document's pattern; before the first
   // document that is the settings' start-up value, "pattern.gif".
   const auto pattern = parts_.files.ChoosePattern(parts_.config.Read(keys::kHtmlDir),
@@ -84,14 +90,8 @@ void StageCommands::ConvertType(StageType type) {
   parts_.editor.Apply({"ステージタイプの変更", {}, {}, {StageTypeChange{{}, type}}});
 }
 
-StageCommands::StageCommands(Parts parts) : parts_(std::move(parts)) {
-  parts_.editor.AddListener([this](const DocumentEdit& edit) {
-    if (edit.ChangesAny({ValueKind::StageType})) TypeChanged();
-  });
-}
-
 void StageCommands::TypeChanged() {
-  StageDocument& doc = document();
+  const StageDocument& doc = document();
   const StageType type = doc.stageType;
   ShowStageType(type);
   if (type != StageType::OneStage) {
@@ -100,7 +100,7 @@ void StageCommands::TypeChanged() {
     selector.setCurrentIndex(doc.currentStage);
     return;
   }
-  doc.currentStage = 0;
+  parts_.editor.SetCurrentStage(0);
   parts_.commands.action(Command::SelectStage1)->setChecked(true);
   parts_.setup.ShowStage();
 }
@@ -114,7 +114,7 @@ void StageCommands::ShowChosen(int index) {
 
 void StageCommands::SelectStage(int index) {
   if (index < 0 || index > 3) return;
-  StageDocument& doc = document();
+  const StageDocument& doc = document();
   ShowChosen(index);
   if (parts_.textMapShown()) {
     // The text of the stage shown goes back into it first; after an error
@@ -123,11 +123,11 @@ void StageCommands::SelectStage(int index) {
       ShowChosen(doc.currentStage);
       return;
     }
-    doc.currentStage = index;
+    parts_.editor.SetCurrentStage(index);
     parts_.pages.FillTextMap();
     return;
   }
-  doc.currentStage = index;
+  parts_.editor.SetCurrentStage(index);
   parts_.setup.ShowStage();
   parts_.accessories.StageChanged();
 }

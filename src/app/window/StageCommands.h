@@ -62,7 +62,7 @@ class StageCommands {
   // The check mark and the selector item of a stage.
   void ShowChosen(int index);
 
-  StageDocument& document();
+  const StageDocument& document() const;
 
   Parts parts_;
 };

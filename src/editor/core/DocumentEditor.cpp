@@ -27,7 +27,7 @@ void DocumentEditor::Write(const DocumentEdit& edit) {
   for (const Listener& listener : listeners_) listener(edit);
 }
 
-void DocumentEditor::Apply(DocumentEdit edit) {
+void DocumentEditor::Apply(DocumentEdit edit, MarkRule rule) {
   std::erase_if(edit.cells, [this](CellChange& c) {
     if (c.stage >= kStageCount || !InStage(c.x, c.y)) return true;
     c.before = doc_.stages[c.stage].at(c.x, c.y);
@@ -42,7 +42,10 @@ void DocumentEditor::Apply(DocumentEdit edit) {
     TakeBefore(doc_, c);
     return !Changes(c);
   });
-  if (edit.empty()) return;
+  if (edit.empty()) {
+    if (rule == MarkRule::Always) doc_.SetModified(true);
+    return;
+  }
   Write(edit);
   Finish(edit);
 }
@@ -204,12 +207,19 @@ void DocumentEditor::JumpTo(std::size_t position) {
 
 void DocumentEditor::MarkSaved() {
   history_.MarkSaved();
+  doc_.SetModified(false);
   HistoryChanged();
 }
 
 void DocumentEditor::MarkModifiedOutsideHistory() {
   history_.DropSavedState();
   doc_.SetModified(true);
+}
+
+void DocumentEditor::SetDocumentName(std::string name) { doc_.documentName = std::move(name); }
+
+void DocumentEditor::SetCurrentStage(int stage) {
+  if (stage >= 0 && stage < kStageCount) doc_.currentStage = stage;
 }
 
 void DocumentEditor::Reset() {

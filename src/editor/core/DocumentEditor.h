@@ -33,9 +33,9 @@ class DocumentEditor {
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
   // Applies the edit's `after` codes and values; an edit that changes
-  // nothing does nothing. The edit's `before` codes and values are taken
+  // nothing does nothing but mark the document when `rule` says always. The edit's `before` codes and values are taken
   // from the document; cells outside the grids are left out.
-  void Apply(DocumentEdit edit);
+  void Apply(DocumentEdit edit, MarkRule rule = MarkRule::WhenChanged);
   // One cell, as Apply of a one-cell edit, without building one: the pen
   // and the script write cell by cell. `name` is a string literal.
   void ApplyCell(const char* name, int stage, int x, int y, TileCode code);
@@ -77,15 +77,26 @@ class DocumentEditor {
   // Marks the document modified for a change the steps do not hold (the
   // settings, restored work); undoing can no longer reach the saved state.
   void MarkModifiedOutsideHistory();
-  // The document was saved as it is now.
+  // The document was saved as it is now: it is no longer modified, and
+  // undoing back to this step clears the mark again.
   void MarkSaved();
+  // The file the document is kept in (its name in the title, where Save
+  // writes): not an edit.
+  void SetDocumentName(std::string name);
 
   const EditHistory& history() const { return history_; }
   // Runs after the steps or the position changed (a step recorded, an undo,
   // a redo, a reset, a save): captions and the history list follow it. A
   // step growing cell by cell does not call it.
   std::function<void()> onHistoryChanged;
-  StageDocument& document() { return doc_; }
+  // The document as it is; every change goes through the calls above.
+  const StageDocument& document() const { return doc_; }
+  // The stage shown, which the editing algorithms' cell writes address: a
+  // view state, not an edit.
+  void SetCurrentStage(int stage);
+  // The document for what replaces it whole (a read, a new document,
+  // restored work) and sets it up; Reset then starts the history again.
+  StageDocument& documentToReplace() { return doc_; }
 
  private:
   // Where a cell of the open step is held: its index in the step (a step

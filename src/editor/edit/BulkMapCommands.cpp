@@ -16,7 +16,7 @@ std::string Quoted(TileCode code) { return "「" + std::string(1, TileCodeToChar
 
 } // namespace
 
-BulkMapCommands::BulkMapCommands(StageDocument& doc, MapPage& page, Dialogs& dialogs, QObject* parent)
+BulkMapCommands::BulkMapCommands(const StageDocument& doc, MapPage& page, Dialogs& dialogs, QObject* parent)
     : QObject(parent), doc_(doc), page_(page), dialogs_(dialogs) {}
 
 CellPos BulkMapCommands::ClickedCell() const {

@@ -21,7 +21,7 @@ class BulkMapCommands : public QObject {
   Q_OBJECT
 
  public:
-  BulkMapCommands(StageDocument& doc, MapPage& page, Dialogs& dialogs, QObject* parent = nullptr);
+  BulkMapCommands(const StageDocument& doc, MapPage& page, Dialogs& dialogs, QObject* parent = nullptr);
 
   // The stage cell under the right click that opened the map menu, at the
   // scroll position of now.
@@ -43,7 +43,7 @@ class BulkMapCommands : public QObject {
   void DeleteLikeClicked(bool keepClicked);
   void FillWithSelected(const CellRect& block, const char* how);
 
-  StageDocument& doc_;
+  const StageDocument& doc_;
   MapPage& page_;
   Dialogs& dialogs_;
 };

@@ -25,7 +25,7 @@ constexpr CellPos kFullMazeCorner{177, 27};
 
 } // namespace
 
-MapEditCommands::MapEditCommands(StageDocument& doc, MapPage& page, const PatternImage& pattern, Dialogs& dialogs,
+MapEditCommands::MapEditCommands(const StageDocument& doc, MapPage& page, const PatternImage& pattern, Dialogs& dialogs,
                                  QWidget* window)
     : QObject(window), doc_(doc), page_(page), bulk_(new BulkMapCommands(doc, page, dialogs, this)),
       report_(new RemainingCountReport(page, this)),
@@ -99,8 +99,7 @@ void MapEditCommands::EmptySelectedCells(const char* name, MarkRule rule) {
   DocumentEdit edit;
   edit.name = name;
   edit.cells = FillMaskChanges(doc_, doc_.currentStage, *view.selection().cells, 0);
-  view.editor().Apply(std::move(edit));
-  if (rule == MarkRule::Always) doc_.SetModified(true);
+  view.editor().Apply(std::move(edit), rule);
 }
 
 void MapEditCommands::Cut() {

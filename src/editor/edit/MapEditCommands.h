@@ -33,7 +33,8 @@ class MapEditCommands : public QObject {
 
  public:
   // `window` parents the menus and the clipboard view, and the commands.
-  MapEditCommands(StageDocument& doc, MapPage& page, const PatternImage& pattern, Dialogs& dialogs, QWidget* window);
+  MapEditCommands(const StageDocument& doc, MapPage& page, const PatternImage& pattern, Dialogs& dialogs,
+                  QWidget* window);
 
   // The selection commands do nothing while no selection is active; each
   // switches the selection off and redraws the map. A selection by tile is
@@ -94,7 +95,7 @@ class MapEditCommands : public QObject {
   // The newest pen cell the pen undo takes back, if any.
   std::optional<CellChange> PenCellToTakeBack() const;
 
-  StageDocument& doc_;
+  const StageDocument& doc_;
   MapPage& page_;
   TileClipboard clipboard_;
   std::function<void(CellPos)> testPlayFromCell_;

@@ -27,7 +27,7 @@ TileToolCommands::TileToolCommands(MapPage& page, MapEditCommands& edit, QWidget
 
 void TileToolCommands::FindAndReplace() {
   MapView& view = page_.view();
-  StageDocument& doc = view.editor().document();
+  const StageDocument& doc = view.editor().document();
   std::optional<CellMask> selected;
   if (view.selection().active) selected = view.selection().StageCells(view.viewGeometry());
   dialog_->Prepare(doc, view.selectedTile(), std::move(selected));
@@ -40,7 +40,7 @@ void TileToolCommands::FindAndReplace() {
 void TileToolCommands::FillSelection() {
   MapView& view = page_.view();
   if (!view.selection().active) return;
-  StageDocument& doc = view.editor().document();
+  const StageDocument& doc = view.editor().document();
   const CellMask cells = view.selection().StageCells(view.viewGeometry());
   view.editor().Apply(NamedEdit("塗りつぶし", FillMaskChanges(doc, doc.currentStage, cells, view.selectedTile())));
   view.selection().active = false;
@@ -58,7 +58,7 @@ void TileToolCommands::Flip(Mirror mirror) {
     emit statusText(QString::fromUtf8("クリップボードを%1しました。").arg(QString::fromUtf8(name)));
     return;
   }
-  StageDocument& doc = view.editor().document();
+  const StageDocument& doc = view.editor().document();
   const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
   view.editor().Apply(NamedEdit(name, FlipBlockChanges(doc, doc.currentStage, block, mirror)));
   // The cells of a selection by tile are no longer where its tiles are.

@@ -64,7 +64,7 @@ class MapPage : public QWidget {
   void Wheel(const QWheelEvent& event);
   PixelPos ZoomCentre() const;
 
-  StageDocument& doc_;
+  const StageDocument& doc_;
   MapView* view_;
   QScrollBar* horizontal_;
   QScrollBar* vertical_;

@@ -134,7 +134,7 @@ class MapView : public QWidget {
   void UseTile(TileCode code);
   void MiddleDrag(PixelPos at);
 
-  StageDocument& doc_;
+  const StageDocument& doc_;
   MapRenderer renderer_;
   MapViewOptions options_;
   int scrollX_ = 0, scrollY_ = 0;

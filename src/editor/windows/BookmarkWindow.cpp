@@ -25,7 +25,8 @@ std::string Position(const Bookmark& mark) { return "(" + std::to_string(mark.x)
 
 } // namespace
 
-BookmarkWindow::BookmarkWindow(StageDocument& doc, MapPage& page, Dialogs& dialogs, QAction& addAction, QWidget* parent)
+BookmarkWindow::BookmarkWindow(const StageDocument& doc, MapPage& page, Dialogs& dialogs, QAction& addAction,
+                               QWidget* parent)
     : QDockWidget(QString::fromUtf8("移動"), parent), doc_(doc), page_(page), dialogs_(dialogs),
       list_(new QListWidget(this)), namePopup_(new BookmarkNamePopup(this)), menu_(new QMenu(this)) {
   setObjectName("Sioriwin");
@@ -94,7 +95,7 @@ void BookmarkWindow::GoToSelected() {
   const std::optional<Bookmark> mark = EntryAt(*row);
   // A line from a bookmark file may name a stage the document cannot hold.
   if (!mark || mark->stage < 0 || mark->stage >= kStageCount) return;
-  doc_.currentStage = mark->stage;
+  page_.view().editor().SetCurrentStage(mark->stage);
   page_.ScrollTo(mark->x, mark->y);
   dialogs_.SetStatus(Utf8FromShiftJis(mark->name));
   page_.view().Redraw();

@@ -31,7 +31,8 @@ class BookmarkWindow : public QDockWidget {
  public:
   // `addAction` is the main window's "現在の場所をしおりに追加" command, also
   // offered in the panel menu; it should call AskForBookmark.
-  BookmarkWindow(StageDocument& doc, MapPage& page, Dialogs& dialogs, QAction& addAction, QWidget* parent = nullptr);
+  BookmarkWindow(const StageDocument& doc, MapPage& page, Dialogs& dialogs, QAction& addAction,
+                 QWidget* parent = nullptr);
 
   // "しおり": hides the panel when shown, else shows it where it was docked.
   void Toggle();
@@ -65,7 +66,7 @@ class BookmarkWindow : public QDockWidget {
   // Replaces the bookmark lines as one step of the history.
   void ChangeBookmarks(const char* name, std::vector<std::string> lines);
 
-  StageDocument& doc_;
+  const StageDocument& doc_;
   MapPage& page_;
   Dialogs& dialogs_;
   QListWidget* list_;

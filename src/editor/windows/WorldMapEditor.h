@@ -65,7 +65,7 @@ class WorldMapEditor : public QWidget {
   void DrawTile(int col, int row, WorldCode code);
 
   DocumentEditor& editor_;
-  StageDocument& doc_;
+  const StageDocument& doc_;
   const PatternImage& pattern_;
   WorldMapPicture& picture_;
   PicturePath picturePath_;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace zt {
 namespace {
@@ -205,21 +206,40 @@ TEST_F(DocumentEditorTest, CellsOutsideTheGridsAreLeftOut) {
 }
 
 TEST_F(DocumentEditorTest, AnEditThatChangesNothingMarksOnlyWhenItsRuleSays) {
-  for (const MarkRule rule : {MarkRule::WhenChanged, MarkRule::Always}) {
-    doc.SetModified(false);
-    EXPECT_EQ(editor.Record(
-                  "貼り付け", [](StageDocument&) {}, rule),
-              0u);
-    EXPECT_EQ(doc.modified(), rule == MarkRule::Always);
-    EXPECT_TRUE(heard.empty());
-    EXPECT_FALSE(editor.history().CanUndo());
+  // Recorded by an algorithm that wrote nothing, or applied with every cell
+  // already holding its code.
+  const std::pair<const char*, std::function<void(DocumentEditor&, MarkRule)>> ways[] = {
+      {"recorded",
+       [](DocumentEditor& e, MarkRule rule) {
+         EXPECT_EQ(e.Record(
+                       "貼り付け", [](StageDocument&) {}, rule),
+                   0u);
+       }},
+      {"applied", [](DocumentEditor& e, MarkRule rule) { e.Apply(Edit("削除", {Change(kA, 0)}), rule); }},
+  };
+  for (const auto& [way, edit] : ways) {
+    for (const MarkRule rule : {MarkRule::WhenChanged, MarkRule::Always}) {
+      SCOPED_TRACE(way);
+      doc.SetModified(false);
+      edit(editor, rule);
+      EXPECT_EQ(doc.modified(), rule == MarkRule::Always);
+      EXPECT_TRUE(heard.empty());
+      EXPECT_FALSE(editor.history().CanUndo());
+    }
   }
+}
+
+TEST_F(DocumentEditorTest, TheStageShownMovesOnlyToAStageTheDocumentHas) {
+  for (const int stage : {3, -1, kStageCount, 1}) editor.SetCurrentStage(stage);
+  EXPECT_EQ(doc.currentStage, 1);
+  EXPECT_TRUE(heard.empty()) << "the stage shown is no edit";
+  EXPECT_FALSE(doc.modified());
 }
 
 TEST_F(DocumentEditorTest, TheModifiedMarkFollowsTheLastSave) {
   editor.Apply(Edit("ペン", {Change(kA, 5)}));
   editor.MarkSaved();
-  doc.SetModified(false);
+  EXPECT_FALSE(doc.modified());
   editor.Apply(Edit("ペン", {Change(kA, 6)}));
   EXPECT_TRUE(doc.modified());
   editor.Undo();
@@ -269,7 +289,6 @@ TEST_F(DocumentEditorTest, UndoNeverClearsTheMarkOfChangesTheStepsDoNotHold) {
     EXPECT_EQ(doc.modified(), c.modifiedAfterUndo);
     editor.Redo();
     editor.MarkSaved(); // a save makes the state it saved the one to return to
-    doc.SetModified(false);
     editor.Apply(Edit("ペン", {Change(kA, 8)}));
     editor.Undo();
     EXPECT_FALSE(doc.modified());

@@ -48,7 +48,7 @@ class MapScriptHost : public script::ScriptHost {
 
   script::TPoorPascal& interpreter() { return interpreter_; }
   const script::TPoorPascal& interpreter() const { return interpreter_; }
-  StageDocument& document() { return doc_; }
+  const StageDocument& document() const { return doc_; }
 
   // Runs the program (Shift-JIS lines) with "stage" set to the document's
   // current stage, its cell writes one step of the edit history. Throws
@@ -78,7 +78,7 @@ class MapScriptHost : public script::ScriptHost {
   std::string GetMapValue(std::int64_t x, std::int64_t y, std::int64_t stage);
 
   DocumentEditor& editor_;
-  StageDocument& doc_;
+  const StageDocument& doc_;
   script::TPoorPascal interpreter_; // runs with this object as its host
 };
 
