@@ -44,6 +44,12 @@ StageCommands::StageCommands(Parts parts) : parts_(std::move(parts)) {
   parts_.editor.AddListener([this](const DocumentEdit& edit) {
     if (edit.ChangesAny({ValueKind::StageType})) TypeChanged();
   });
+  // Whoever shows another stage (these commands, a bookmark), its check mark,
+  // its selector item and its colours follow.
+  parts_.editor.onStageShown = [this] {
+    ShowChosen(document().currentStage);
+    parts_.setup.ShowStage();
+  };
 }
 
 const StageDocument& StageCommands::document() const { return parts_.editor.document(); }
@@ -100,8 +106,12 @@ void StageCommands::TypeChanged() {
     selector.setCurrentIndex(doc.currentStage);
     return;
   }
-  parts_.editor.SetCurrentStage(0);
-  parts_.commands.action(Command::SelectStage1)->setChecked(true);
+  // One stage: the first shows, its check mark and colours with it.
+  if (doc.currentStage != 0) {
+    parts_.editor.SetCurrentStage(0);
+    return;
+  }
+  ShowChosen(0);
   parts_.setup.ShowStage();
 }
 
@@ -128,7 +138,6 @@ void StageCommands::SelectStage(int index) {
     return;
   }
   parts_.editor.SetCurrentStage(index);
-  parts_.setup.ShowStage();
   parts_.accessories.StageChanged();
 }
 

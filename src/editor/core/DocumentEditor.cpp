@@ -219,7 +219,9 @@ void DocumentEditor::MarkModifiedOutsideHistory() {
 void DocumentEditor::SetDocumentName(std::string name) { doc_.documentName = std::move(name); }
 
 void DocumentEditor::SetCurrentStage(int stage) {
-  if (stage >= 0 && stage < kStageCount) doc_.currentStage = stage;
+  if (stage < 0 || stage >= kStageCount || stage == doc_.currentStage) return;
+  doc_.currentStage = stage;
+  if (onStageShown) onStageShown();
 }
 
 void DocumentEditor::Reset() {

@@ -92,8 +92,11 @@ class DocumentEditor {
   // The document as it is; every change goes through the calls above.
   const StageDocument& document() const { return doc_; }
   // The stage shown, which the editing algorithms' cell writes address: a
-  // view state, not an edit.
+  // view state, not an edit. A stage the document has not is passed over.
   void SetCurrentStage(int stage);
+  // Runs after SetCurrentStage showed another stage, whoever asked for it
+  // (the stage commands, a bookmark).
+  std::function<void()> onStageShown;
   // The document for what replaces it whole (a read, a new document,
   // restored work) and sets it up; Reset then starts the history again.
   StageDocument& documentToReplace() { return doc_; }

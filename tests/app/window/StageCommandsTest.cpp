@@ -1,17 +1,23 @@
 #include "MainWindowFixture.h"
 
+#include "app/window/AccessoryWindows.h"
 #include "app/window/Autosave.h"
 #include "app/window/CommandTable.h"
 #include "app/window/StageCommands.h"
+#include "document/Bookmark.h"
 #include "document/ParameterCatalogue.h"
 #include "editor/map/MapPage.h"
 #include "editor/map/MapView.h"
+#include "editor/windows/BookmarkWindow.h"
 #include "formats/ProjectFile.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -217,30 +223,49 @@ TEST_F(StageCommandsTest, AConversionUndoesAndRedoesWithItsCommands) {
   EXPECT_EQ(w.stageSelector().count(), 1);
 }
 
-TEST_F(StageCommandsTest, SelectingAStageRecoloursThePattern) {
-  MainWindow& w = Window();
-  NewDocument(StageType::FourStage);
-  StageDocument& doc = w.document();
-  doc.SetStageBackground(1, {10, 20, 30});
-  const QImage& raw = w.pattern().raw();
-  // A pixel of the raw picture in the transparent colour.
-  QPoint transparent(-1, -1);
-  for (int y = 0; y < raw.height() && transparent.x() < 0; ++y)
-    for (int x = 0; x < raw.width(); ++x)
-      if (raw.pixel(x, y) == (w.pattern().transparentColour() | 0xFF000000u)) {
-        transparent = {x, y};
-        break;
-      }
-  ASSERT_GE(transparent.x(), 0) << "the shipped pattern has transparent pixels";
-  EXPECT_EQ(QColor(w.pattern().substituted().pixel(transparent)), QColor(0, 255, 255));
+TEST_F(StageCommandsTest, AStageShownFromAnywhereIsChosenAndRecoloured) {
+  const std::pair<const char*, std::function<void(MainWindow&)>> ways[] = {
+      {"the stage selector",
+       [](MainWindow& w) {
+         w.stageSelector().setCurrentIndex(1);
+         emit w.stageSelector().activated(1);
+       }},
+      {"the stage command", [](MainWindow& w) { w.commands().action(Command::SelectStage2)->trigger(); }},
+      {"a bookmark of stage 2",
+       [](MainWindow& w) {
+         w.document().bookmarks = {Bookmark{"two", 0, 0, 1}.ToLine()};
+         BookmarkWindow& bookmarks = w.accessories().bookmarks();
+         bookmarks.ReloadFromDocument();
+         bookmarks.list().setCurrentRow(0);
+         bookmarks.GoToSelected();
+       }},
+  };
+  for (const auto& [way, show] : ways) {
+    SCOPED_TRACE(way);
+    MainWindow& w = Window();
+    NewDocument(StageType::FourStage);
+    StageDocument& doc = w.document();
+    doc.SetStageBackground(1, {10, 20, 30});
+    const QImage& raw = w.pattern().raw();
+    // A pixel of the raw picture in the transparent colour.
+    QPoint transparent(-1, -1);
+    for (int y = 0; y < raw.height() && transparent.x() < 0; ++y)
+      for (int x = 0; x < raw.width(); ++x)
+        if (raw.pixel(x, y) == (w.pattern().transparentColour() | 0xFF000000u)) {
+          transparent = {x, y};
+          break;
+        }
+    ASSERT_GE(transparent.x(), 0) << "the shipped pattern has transparent pixels";
+    EXPECT_EQ(QColor(w.pattern().substituted().pixel(transparent)), QColor(0, 255, 255));
 
-  w.stageSelector().setCurrentIndex(1);
-  emit w.stageSelector().activated(1);
-  EXPECT_EQ(doc.currentStage, 1);
-  EXPECT_TRUE(w.commands().action(Command::SelectStage2)->isChecked());
-  EXPECT_EQ(QColor(w.pattern().substituted().pixel(transparent)), QColor(10, 20, 30));
-  EXPECT_EQ(QColor(w.pattern().raw().pixel(transparent)).rgb() | 0xFF000000u,
-            w.pattern().transparentColour() | 0xFF000000u); // the raw picture keeps its colours
+    show(w);
+    EXPECT_EQ(doc.currentStage, 1);
+    EXPECT_TRUE(w.commands().action(Command::SelectStage2)->isChecked());
+    EXPECT_EQ(w.stageSelector().currentIndex(), 1);
+    EXPECT_EQ(QColor(w.pattern().substituted().pixel(transparent)), QColor(10, 20, 30));
+    EXPECT_EQ(QColor(w.pattern().raw().pixel(transparent)).rgb() | 0xFF000000u,
+              w.pattern().transparentColour() | 0xFF000000u); // the raw picture keeps its colours
+  }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace zt {
 namespace {
@@ -230,8 +231,11 @@ TEST_F(DocumentEditorTest, AnEditThatChangesNothingMarksOnlyWhenItsRuleSays) {
 }
 
 TEST_F(DocumentEditorTest, TheStageShownMovesOnlyToAStageTheDocumentHas) {
-  for (const int stage : {3, -1, kStageCount, 1}) editor.SetCurrentStage(stage);
+  std::vector<int> shown;
+  editor.onStageShown = [&] { shown.push_back(doc.currentStage); };
+  for (const int stage : {3, -1, kStageCount, 3, 1}) editor.SetCurrentStage(stage);
   EXPECT_EQ(doc.currentStage, 1);
+  EXPECT_EQ(shown, (std::vector<int>{3, 1})) << "told once for each other stage shown";
   EXPECT_TRUE(heard.empty()) << "the stage shown is no edit";
   EXPECT_FALSE(doc.modified());
 }
