@@ -70,6 +70,9 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(AppConfig& config, WindowServices services = {}, QWidget* parent = nullptr);
   ~MainWindow() override;
 
+  // The window's parts as built, for the window's tests: no part of the
+  // program reaches another through the window. The document is written
+  // whole here, as a test's fixture; edits go through the editor.
   StageDocument& document() { return doc_; }
   // Every edit of the document goes through it, with its history.
   DocumentEditor& editor() { return editor_; }
