@@ -65,6 +65,8 @@ inline constexpr IntKey kFontColour{"map", "font_color", 255};
 inline constexpr BoolKey kBookmarksWithProjects{"map", "siori", true};
 // 0: undo covers the last four pen cells; 1: every edit, with redo.
 inline constexpr IntKey kUndoMode{"map", "undo_mode", 0};
+// The map's zoom in percent at the last exit; 0 follows the chip size.
+inline constexpr IntKey kMapZoom{"map", "zoom", 0};
 
 // [mapt]
 inline constexpr BoolKey kTextMapColour{"mapt", "color", false};

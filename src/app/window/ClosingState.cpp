@@ -8,6 +8,7 @@
 #include "app/window/Autosave.h"
 #include "app/window/MainWindowPlace.h"
 #include "app/window/MessagePanel.h"
+#include "app/window/ViewOptionsFromConfig.h"
 
 #include <QMainWindow>
 
@@ -28,6 +29,7 @@ void StoreStateAtClosing(const ClosingParts& parts) {
   StoreOwnedWindowPlaces(parts.window);
   StoreMainWindowPlace(parts.window, config);
   config.Write(keys::kMessagePanel, parts.messages.shown());
+  StoreZoom(parts.map, config);
 }
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 // What closing the window keeps for the next run (the recent files, the
-// refresh interval, the windows' places and visibility, the message panel)
+// refresh interval, the windows' places and visibility, the message panel,
+// the map's zoom)
 // and what it clears away (the running script, the working file, the
 // recovery copy).
 
@@ -12,6 +13,7 @@ class AccessoryWindows;
 class AppConfig;
 class AutoRefresh;
 class Autosave;
+class MapView;
 class MessagePanel;
 class RecentFiles;
 
@@ -23,6 +25,7 @@ struct ClosingParts {
   const RecentFiles& recentFiles;
   const AutoRefresh& autoRefresh;
   const MessagePanel& messages;
+  const MapView& map;
 };
 
 // Called once the user has chosen what happens to the work.

@@ -105,10 +105,13 @@ void DocumentSetup::GoStartingPlace() {
   for (int x = 0; x < kStageWidth; ++x) {
     for (int y = 0; y < kStageHeight; ++y) {
       if (doc.GetCell(x, y) != kPlayerStartTile) continue;
-      // 64 pixels whatever the chip size: with 32-pixel chips the player
-      // lands near the middle of the view.
-      const QSize size = page.view().size();
-      page.ScrollTo(x - size.width() / 64, y - size.height() / 64);
+      // Half a view of 32-pixel chips whatever chip size the options chose,
+      // which puts the player near the middle at that size; a zoom chosen in
+      // the view counts its own chips, or a large zoom would leave the
+      // player outside the view.
+      const MapView& view = page.view();
+      const int cellPixels = view.chosenZoom() > 0 ? view.viewGeometry().chipSize : kFullChipSize;
+      page.ScrollTo(x - view.width() / (2 * cellPixels), y - view.height() / (2 * cellPixels));
       parts_.dialogs.Log("goto : (" + std::to_string(page.horizontalBar().value()) + "," +
                          std::to_string(page.verticalBar().value()) + ")");
       page.view().Redraw();

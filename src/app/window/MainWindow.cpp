@@ -131,7 +131,7 @@ void MainWindow::BuildWindow(SplashWindow& splash) {
 
   PlaceMainWindow(*this, config_);
   splash.SetGauge(45);
-  ApplyWindowOptions(WindowOptions(), true);
+  ApplyStartingWindowOptions(WindowOptions());
   splash.SetGauge(47);
   documentSetup_->TakeStartingSettings();
   splash.SetGauge(62);
@@ -288,7 +288,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   RunCommand([this] {
-    StoreStateAtClosing({*this, config_, *accessories_, *autosave_, *recentFiles_, *autoRefresh_, *messages_});
+    StoreStateAtClosing(
+        {*this, config_, *accessories_, *autosave_, *recentFiles_, *autoRefresh_, *messages_, pages_.map->view()});
   });
   event->accept();
   emit closed();

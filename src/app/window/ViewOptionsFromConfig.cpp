@@ -1,7 +1,10 @@
 #include "app/window/ViewOptionsFromConfig.h"
 
 #include "app/config/AppConfig.h"
+#include "editor/core/Zoom.h"
 #include "editor/map/MapView.h"
+
+#include <algorithm>
 
 namespace zt {
 
@@ -19,5 +22,12 @@ void ApplyStoredViewOptions(MapView& view, const AppConfig& config, bool chipSiz
   options.fillEverywhere = config.Read(keys::kFillEverywhere);
   view.SetOptions(options);
 }
+
+void RestoreStoredZoom(MapView& view, const AppConfig& config) {
+  const int zoom = config.Read(keys::kMapZoom);
+  if (std::ranges::find(kZoomSteps, zoom) != std::end(kZoomSteps)) view.SetZoom(zoom);
+}
+
+void StoreZoom(const MapView& view, AppConfig& config) { config.Write(keys::kMapZoom, view.chosenZoom()); }
 
 } // namespace zt

@@ -20,6 +20,11 @@ void ApplyWindowOptions(const WindowOptionParts& parts, bool chipSizeChanged) {
   parts.accessories.ViewOptionsChanged();
 }
 
+void ApplyStartingWindowOptions(const WindowOptionParts& parts) {
+  ApplyWindowOptions(parts, true);
+  RestoreStoredZoom(parts.view, parts.config);
+}
+
 OptionsDialog* MakeOptionsDialog(AppConfig& config, const WindowOptionParts& parts, TextMapPage& textMap,
                                  std::function<void()> applied) {
   auto* dialog = new OptionsDialog(config, {}, &parts.window);

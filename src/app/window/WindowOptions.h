@@ -24,9 +24,11 @@ struct WindowOptionParts {
   MapView& view;
 };
 
-// At start-up and after each OK of the options dialog; the chip size only
-// when it changed, so that a zoom chosen in the view stays until then.
+// After each OK of the options dialog; the chip size only when it changed,
+// so that a zoom chosen in the view stays until then.
 void ApplyWindowOptions(const WindowOptionParts& parts, bool chipSizeChanged);
+// At start-up: every option, then the map's zoom of the last run.
+void ApplyStartingWindowOptions(const WindowOptionParts& parts);
 
 // The options dialog, a child of the window. The text map's colouring
 // changes at once; each OK applies the window options, then `applied`.

@@ -40,6 +40,8 @@ class MapView : public QWidget {
   // and presents; MapPage::Zoom keeps the pointer's cell in place.
   void SetZoom(int percent);
   int zoomPercent() const;
+  // The zoom chosen in the view, or 0 while it follows the chip size.
+  int chosenZoom() const { return zoom_; }
   // The stage cell at the view's top-left pixel; rebuilds and presents.
   void SetOrigin(int scrollX, int scrollY);
 

@@ -7,6 +7,7 @@
 #include "app/window/PageControl.h"
 #include "app/window/StatusLine.h"
 #include "editor/map/MapPage.h"
+#include "editor/map/MapView.h"
 #include "formats/ProjectFile.h"
 #include "formats/TextFile.h"
 
@@ -149,6 +150,55 @@ TEST_F(MainWindowTest, ClosingStoresTheWindowState) {
   NewDocument(StageType::OneStage);
   ASSERT_TRUE(CloseWindow(*window));
   EXPECT_FALSE(home.Exists("tmp.$$$"));
+}
+
+TEST_F(MainWindowTest, TheMapZoomIsKeptForTheNextRun) {
+  MainWindow& w = Window();
+  w.mapPage().Zoom(150, {0, 0});
+  ASSERT_TRUE(CloseWindow(w));
+  EXPECT_EQ(AppConfig(home.file("zarnotool.ini"), home.dir()).Read(keys::kMapZoom), 150);
+  EXPECT_EQ(Window().mapPage().view().zoomPercent(), 150);
+
+  // Back to the chip size: the next run follows it too, whatever the options
+  // say then.
+  window->mapPage().Zoom(0, {0, 0});
+  ASSERT_TRUE(CloseWindow(*window));
+  EXPECT_EQ(config->Read(keys::kMapZoom), 0);
+  config->Write(keys::kMini, true);
+  EXPECT_EQ(Window().mapPage().view().zoomPercent(), 50);
+
+  // A hand-edited value that is no zoom step is passed over.
+  config->Write(keys::kMini, false);
+  for (const int stored : {9999, -5, 33}) {
+    config->Write(keys::kMapZoom, stored);
+    EXPECT_EQ(Window().mapPage().view().zoomPercent(), 100) << stored;
+  }
+}
+
+TEST_F(MainWindowTest, TheStartingPlaceShowsThePlayerAtEveryZoom) {
+  MainWindow& w = Window();
+  NewDocument(StageType::OneStage);
+  StageDocument& doc = w.document();
+  doc.stages[0] = {};
+  doc.stages[0].at(60, 20) = kPlayerStartTile;
+  MapView& view = w.mapPage().view();
+  view.resize(640, 320); // the window is never shown here
+  for (const int zoom : {0, 50, 100, 200, 400}) {
+    SCOPED_TRACE(zoom);
+    w.mapPage().Zoom(zoom, {0, 0});
+    w.mapPage().ScrollTo(0, 0);
+    w.commands().action(Command::GoToStart)->trigger();
+    const ViewGeometry g = view.viewGeometry();
+    EXPECT_LE(g.scrollX, 60);
+    EXPECT_GT(g.scrollX + g.width / g.chipSize, 60);
+    EXPECT_LE(g.scrollY, 20);
+    EXPECT_GT(g.scrollY + g.height / g.chipSize, 20);
+    // Following the options' chip size, the player is half a view of
+    // 32-pixel chips from the top-left corner.
+    if (zoom == 0) {
+      EXPECT_EQ(g.scrollX, 60 - view.width() / 64);
+    }
+  }
 }
 
 TEST_F(MainWindowTest, RecentFilesMenuIsBuiltAtStartUp) {
