@@ -41,6 +41,7 @@ enum class Command {
   FlipUpDown,
   FindReplaceTiles,
   StampMode,
+  TransparentStamp,
   // View
   Refresh,
   ZoomIn,

@@ -72,6 +72,8 @@ constexpr Spec kSpecs[] = {
     {C::FindReplaceTiles, "タイルの置換(&F)...", "タイルの置換", "Ctrl+H", "あるチップを別のチップに置き換えます。", 0,
      EnabledWhen::MapPage},
     {C::StampMode, "スタンプ", "スタンプ F8", "F8", "ペンでクリップボードのブロックを描きます。", kCheckable},
+    {C::TransparentStamp, "スタンプの空白を透過(&T)", "", "Shift+F8",
+     "スタンプでブロックの空白のマスを描かず、下のチップを残します。", kCheckable},
     {C::Refresh, "画面の更新(&R)", "画面の更新", "Ctrl+F5", "エディット画面を再描画します。"},
     {C::ZoomIn, "拡大(&I)", "拡大", "Ctrl++;Ctrl+=", "マップを拡大して表示します（Ctrl+ホイールでも）。", 0,
      EnabledWhen::MapPage},
@@ -208,11 +210,27 @@ void CommandTable::BuildMenusAndToolbars() {
                     I(C::SaveScreenshot), kSeparator, I(C::Exit)});
 
   QMenu* edit = AddMenu(bar, "編集(&E)");
-  AddActions(edit, {I(C::Undo),          I(C::Redo),          kSeparator,       I(C::Cut),
-                    I(C::Copy),          I(C::Paste),         I(C::Delete),     I(C::FillSelection),
-                    kSeparator,          I(C::FlipLeftRight), I(C::FlipUpDown), I(C::FindReplaceTiles),
-                    kSeparator,          I(C::PenTool),       I(C::SelectTool), I(C::FillTool),
-                    I(C::RectangleTool), I(C::StampMode),     kSeparator,       I(C::ScriptConsole)});
+  AddActions(edit, {I(C::Undo),
+                    I(C::Redo),
+                    kSeparator,
+                    I(C::Cut),
+                    I(C::Copy),
+                    I(C::Paste),
+                    I(C::Delete),
+                    I(C::FillSelection),
+                    kSeparator,
+                    I(C::FlipLeftRight),
+                    I(C::FlipUpDown),
+                    I(C::FindReplaceTiles),
+                    kSeparator,
+                    I(C::PenTool),
+                    I(C::SelectTool),
+                    I(C::FillTool),
+                    I(C::RectangleTool),
+                    I(C::StampMode),
+                    I(C::TransparentStamp),
+                    kSeparator,
+                    I(C::ScriptConsole)});
 
   QMenu* view = AddMenu(bar, "表示(&V)");
   AddActions(view, {I(C::Refresh), I(C::ZoomIn), I(C::ZoomOut), I(C::ZoomReset)});

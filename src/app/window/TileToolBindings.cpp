@@ -12,8 +12,12 @@ void BindTileTools(CommandTable& commands, TileToolCommands& tools, const std::f
   commands.Bind(Command::FlipLeftRight, [&tools] { tools.Flip(Mirror::LeftRight); });
   commands.Bind(Command::FlipUpDown, [&tools] { tools.Flip(Mirror::UpDown); });
   commands.Bind(Command::FindReplaceTiles, [&tools] { tools.FindAndReplace(); });
-  QAction* stamp = commands.action(Command::StampMode);
-  commands.Bind(Command::StampMode, [&tools, stamp] { tools.SetStamp(stamp->isChecked()); });
+  const auto stamp = [&tools, on = commands.action(Command::StampMode),
+                      transparent = commands.action(Command::TransparentStamp)] {
+    tools.SetStamp(on->isChecked(), transparent->isChecked());
+  };
+  commands.Bind(Command::StampMode, stamp);
+  commands.Bind(Command::TransparentStamp, stamp);
   QObject::connect(&tools, &TileToolCommands::statusText, &tools, status);
 }
 

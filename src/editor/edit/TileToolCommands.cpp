@@ -66,6 +66,8 @@ void TileToolCommands::Flip(Mirror mirror) {
   view.PresentView();
 }
 
-void TileToolCommands::SetStamp(bool on) { page_.view().SetStamp(on ? &edit_.clipboard() : nullptr); }
+void TileToolCommands::SetStamp(bool on, bool transparent) {
+  page_.view().SetStamp(on ? &edit_.clipboard() : nullptr, transparent ? StampEmpty::Skipped : StampEmpty::Written);
+}
 
 } // namespace zt

@@ -31,8 +31,9 @@ class TileToolCommands : public QObject {
   // tile mirrors the block framing it, and goes); without one, the
   // clipboard is.
   void Flip(Mirror mirror);
-  // Stamp mode of the pen on or off.
-  void SetStamp(bool on);
+  // Stamp mode of the pen on or off; a transparent stamp leaves the cells
+  // under the block's empty cells as they are.
+  void SetStamp(bool on, bool transparent = false);
 
   TileReplaceDialog& replaceDialog() { return *dialog_; }
 

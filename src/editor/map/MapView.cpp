@@ -134,7 +134,7 @@ void MapView::PenPaint(CellPos cell) {
   if (stamping()) {
     DocumentEdit edit;
     edit.name = "スタンプ";
-    edit.cells = StampChanges(*stamp_, doc_.currentStage, cell);
+    edit.cells = StampChanges(*stamp_, doc_.currentStage, cell, stampEmpty_);
     editor_.Apply(std::move(edit));
   } else {
     PenSetCell(selectedTile_, cell.x, cell.y);

@@ -7,6 +7,7 @@
 #include "editor/core/DrawingTool.h"
 #include "editor/core/RecentTiles.h"
 #include "editor/core/RectangleDrag.h"
+#include "editor/core/Stamp.h"
 #include "editor/core/TileClipboard.h"
 #include "editor/core/TileSelection.h"
 #include "editor/core/ViewGeometry.h"
@@ -77,7 +78,10 @@ class MapView : public QWidget {
   // Stamp mode: the pen paints this block, with its top-left cell at each
   // cell it passes, while the block holds more than one cell; null paints
   // the selected tile.
-  void SetStamp(const TileClipboard* block) { stamp_ = block; }
+  void SetStamp(const TileClipboard* block, StampEmpty empty = StampEmpty::Written) {
+    stamp_ = block;
+    stampEmpty_ = empty;
+  }
   bool stamping() const;
   // A new or read document: the pen has painted nothing in it yet, and a
   // selection by tile held the old document's cells.
@@ -154,6 +158,7 @@ class MapView : public QWidget {
   int lastPaintedStage_ = -1;
   CellPos lastPainted_;
   const TileClipboard* stamp_ = nullptr;
+  StampEmpty stampEmpty_ = StampEmpty::Written;
   RecentTiles recent_;
   RectangleDrag rectangle_;
   bool rectangleDragging_ = false;

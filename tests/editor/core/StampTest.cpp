@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace zt {
 namespace {
@@ -18,6 +19,16 @@ TEST(Stamp, WritesTheWholeBlockWithItsEmptyCells) {
   EXPECT_EQ(changes[0], (CellChange{2, 10, 5, 0, TileCodeFromChar('a')}));
   EXPECT_EQ(changes[1], (CellChange{2, 10, 6, 0, 0})) << "column by column; the empty cell is written";
   EXPECT_EQ(changes[3], (CellChange{2, 11, 6, 0, TileCodeFromChar('c')}));
+}
+
+TEST(Stamp, ATransparentStampSkipsOnlyTheEmptyCells) {
+  const TileClipboard block = test::BlockFromRows({".a.", "bcd"});
+  const auto changes = StampChanges(block, 0, {178, 0}, StampEmpty::Skipped);
+  const std::vector<CellChange> expected = {{0, 178, 1, 0, TileCodeFromChar('b')},
+                                            {0, 179, 0, 0, TileCodeFromChar('a')},
+                                            {0, 179, 1, 0, TileCodeFromChar('c')}};
+  EXPECT_EQ(changes, expected) << "the third column falls beyond the stage";
+  EXPECT_TRUE(StampChanges(test::BlockFromRows({"..", ".."}), 0, {0, 0}, StampEmpty::Skipped).empty());
 }
 
 TEST(Stamp, IsCutAtTheStageEdges) {

@@ -201,6 +201,24 @@ TEST_F(TileToolCommandsTest, TheStampPaintsTheClipboardCutAtTheStageEdge) {
   EXPECT_EQ(At(179, 21), 0) << "the pen paints one tile again";
 }
 
+TEST_F(TileToolCommandsTest, ATransparentStampKeepsTheTilesUnderItsEmptyCells) {
+  doc.SetCell(0, 0, kBlock);
+  Select({0, 0}, {1, 1});
+  commands->Copy(); // a block over three empty cells
+  doc.SetCell(10, 10, kCoin);
+  doc.SetCell(11, 11, kCoin);
+  tools->SetStamp(true, true);
+  page->ScrollTo(0, 0);
+  PenStroke({{10, 10}});
+  EXPECT_EQ(At(10, 10), kBlock);
+  EXPECT_EQ(At(11, 11), kCoin) << "under an empty cell of the block";
+  EXPECT_EQ(Steps(), 1u);
+
+  tools->SetStamp(true, false);
+  PenStroke({{10, 10}});
+  EXPECT_EQ(At(11, 11), 0) << "an opaque stamp writes its empty cells";
+}
+
 TEST_F(TileToolCommandsTest, AOneCellClipboardDoesNotStamp) {
   doc.SetCell(0, 0, kBlock);
   Select({0, 0}, {0, 0});
