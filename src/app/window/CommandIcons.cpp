@@ -111,6 +111,63 @@ void BookmarkAdd(QPainter& p) {
   p.drawLine(8, 3, 8, 8);
   p.drawLine(6, 5, 10, 5);
 }
+// A rubber stamp: handle, block and the print under it.
+void RubberStamp(QPainter& p) {
+  p.setBrush(QColor(150, 100, 60));
+  p.drawRect(6, 1, 4, 5);
+  p.setBrush(QColor(200, 60, 60));
+  p.drawRect(2, 6, 12, 4);
+  p.drawRect(2, 12, 12, 2);
+}
+// The stamp's print with holes: the cells it leaves as they are.
+void HollowStamp(QPainter& p) {
+  RubberStamp(p);
+  p.setBrush(Qt::white);
+  p.setPen(Qt::NoPen);
+  p.drawRect(4, 12, 2, 2);
+  p.drawRect(9, 12, 2, 2);
+}
+// Two triangles facing each other across a dashed mirror line.
+void MirrorLeftRight(QPainter& p) {
+  p.setBrush(QColor(80, 150, 230));
+  p.drawPolygon(QPolygon({{1, 3}, {6, 8}, {1, 13}}));
+  p.setBrush(Qt::white);
+  p.drawPolygon(QPolygon({{15, 3}, {10, 8}, {15, 13}}));
+  p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+  p.drawLine(8, 1, 8, 15);
+}
+void MirrorUpDown(QPainter& p) {
+  p.setTransform(QTransform(0, 1, 1, 0, 0, 0), true); // the left-right mirror turned on its side
+  MirrorLeftRight(p);
+}
+void Magnifier(QPainter& p) {
+  p.setBrush(QColor(220, 240, 255));
+  p.drawEllipse(1, 1, 10, 10);
+  p.setPen(QPen(QColor(40, 40, 40), 2));
+  p.drawLine(10, 10, 14, 14);
+}
+void MagnifierPlus(QPainter& p) {
+  Magnifier(p);
+  p.setPen(QPen(QColor(40, 40, 40), 1));
+  p.drawLine(4, 6, 8, 6);
+  p.drawLine(6, 4, 6, 8);
+}
+void MagnifierMinus(QPainter& p) {
+  Magnifier(p);
+  p.setPen(QPen(QColor(40, 40, 40), 1));
+  p.drawLine(4, 6, 8, 6);
+}
+// Two tiles and the arrow from one to the other.
+void ReplaceTiles(QPainter& p) {
+  p.setBrush(QColor(200, 90, 60));
+  p.drawRect(1, 1, 6, 6);
+  p.setBrush(QColor(250, 200, 60));
+  p.drawEllipse(9, 9, 6, 6);
+  p.drawLine(5, 11, 8, 11);
+  p.drawLine(11, 5, 11, 8);
+  p.setBrush(QColor(40, 40, 40));
+  p.drawPolygon(QPolygon({{9, 4}, {13, 4}, {11, 7}}));
+}
 void Open(QPainter& p) { Folder(p); }
 void LoadPage(QPainter& p) { Arrow(p, true); }
 void WritePage(QPainter& p) { Arrow(p, false); }
@@ -137,6 +194,13 @@ Draw DrawingFor(Command command) {
     case Command::GoToStart: return Flag;
     case Command::ShowBookmarks: return Bookmark;
     case Command::AddBookmark: return BookmarkAdd;
+    case Command::StampMode: return RubberStamp;
+    case Command::TransparentStamp: return HollowStamp;
+    case Command::FlipLeftRight: return MirrorLeftRight;
+    case Command::FlipUpDown: return MirrorUpDown;
+    case Command::FindReplaceTiles: return ReplaceTiles;
+    case Command::ZoomIn: return MagnifierPlus;
+    case Command::ZoomOut: return MagnifierMinus;
     default: return nullptr;
   }
 }

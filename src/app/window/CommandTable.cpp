@@ -273,7 +273,7 @@ void CommandTable::BuildMenusAndToolbars() {
   auto* editBar = new QToolBar(QString::fromUtf8("編集"), window_);
   editBar->setObjectName("editBar");
   AddActions(editBar, {I(C::PenTool), I(C::SelectTool), I(C::FillTool), I(C::RectangleTool), I(C::StampMode),
-                       kSeparator, I(C::SpecialSwitch), I(C::GoToStart)});
+                       I(C::TransparentStamp), kSeparator, I(C::SpecialSwitch), I(C::GoToStart)});
 
   auto* bookmarkBar = new QToolBar(QString::fromUtf8("しおり"), window_);
   bookmarkBar->setObjectName("bookmarkBar");
