@@ -146,16 +146,14 @@ void Magnifier(QPainter& p) {
   p.setPen(QPen(QColor(40, 40, 40), 2));
   p.drawLine(10, 10, 14, 14);
 }
-void MagnifierPlus(QPainter& p) {
-  Magnifier(p);
-  p.setPen(QPen(QColor(40, 40, 40), 1));
-  p.drawLine(4, 6, 8, 6);
-  p.drawLine(6, 4, 6, 8);
-}
 void MagnifierMinus(QPainter& p) {
   Magnifier(p);
   p.setPen(QPen(QColor(40, 40, 40), 1));
   p.drawLine(4, 6, 8, 6);
+}
+void MagnifierPlus(QPainter& p) {
+  MagnifierMinus(p);
+  p.drawLine(6, 4, 6, 8);
 }
 // Two tiles and the arrow from one to the other.
 void ReplaceTiles(QPainter& p) {
