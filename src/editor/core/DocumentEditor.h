@@ -33,8 +33,9 @@ class DocumentEditor {
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
   // Applies the edit's `after` codes and values; an edit that changes
-  // nothing does nothing but mark the document when `rule` says always. The edit's `before` codes and values are taken
-  // from the document; cells outside the grids are left out.
+  // nothing does nothing but mark the document when `rule` says always.
+  // The edit's `before` codes and values are taken from the document;
+  // cells outside the grids are left out.
   void Apply(DocumentEdit edit, MarkRule rule = MarkRule::WhenChanged);
   // One cell, as Apply of a one-cell edit, without building one: the pen
   // and the script write cell by cell. `name` is a string literal.
