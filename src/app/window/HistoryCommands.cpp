@@ -52,8 +52,9 @@ void HistoryCommands::Bind() {
   connect(panel_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
     if (visible) panel_->Refresh();
   });
+  // Every pen cell and every cell taken back is part of a step: the
+  // history's changes are the only ones that change what undo can do.
   editor_.onHistoryChanged = [this] { ShowState(); };
-  connect(&penUndo_, &MapEditCommands::undoAvailable, this, [this] { ShowState(); });
   ModeChanged();
 }
 

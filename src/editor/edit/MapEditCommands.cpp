@@ -36,7 +36,6 @@ MapEditCommands::MapEditCommands(const StageDocument& doc, MapPage& page, const 
   BuildSelectionMenu();
   BuildMapMenu();
   MapView& view = page.view();
-  connect(&view, &MapView::undoAvailable, this, &MapEditCommands::undoAvailable);
   connect(&view, &MapView::selectionMenuRequested, selectionMenu_,
           [this](const QPoint& at) { selectionMenu_->popup(at); });
   connect(&view, &MapView::mapMenuRequested, mapMenu_, [this](const QPoint& at) { mapMenu_->popup(at); });
@@ -156,7 +155,6 @@ void MapEditCommands::Undo() {
   // The cell goes back in the stage it was drawn in, whichever stage shows now.
   if (const std::optional<CellChange> cell = PenCellToTakeBack())
     page_.view().editor().ApplyCell(kPenUndoStepName, cell->stage, cell->x, cell->y, cell->before);
-  emit undoAvailable(canUndo());
 }
 
 bool MapEditCommands::canUndo() const { return PenCellToTakeBack().has_value(); }

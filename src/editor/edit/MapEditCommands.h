@@ -76,9 +76,6 @@ class MapEditCommands : public QObject {
   RemainingCountReport& remainingCountReport() { return *report_; }
   BulkMapCommands& bulk() { return *bulk_; }
 
- signals:
-  void undoAvailable(bool available);
-
  private:
   void BuildSelectionMenu();
   void BuildMapMenu();

@@ -112,7 +112,6 @@ void MapView::ShowEdit(const DocumentEdit& edit) {
 void MapView::PenSetCell(TileCode code, int x, int y) {
   if (!InStage(x, y) || doc_.GetCell(x, y) == code) return;
   editor_.ApplyCell(kPenStepName, doc_.currentStage, x, y, code);
-  emit undoAvailable(true);
 }
 
 void MapView::FloodFill(int x, int y) {

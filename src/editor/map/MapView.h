@@ -103,8 +103,6 @@ class MapView : public QWidget {
   // The main status bar's simple text (the fill timing).
   void simpleStatusTextChanged(const QString& text);
   void selectedTileChanged(int code);
-  // The pen painted a cell, which the pen undo can take back.
-  void undoAvailable(bool available);
   void recentTilesChanged();
   // A right click with the special switch on, over a stage cell.
   void mapMenuRequested(const QPoint& globalPos);

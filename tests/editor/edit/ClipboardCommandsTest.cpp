@@ -9,7 +9,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -114,18 +113,15 @@ TEST_F(ClipboardCommandsTest, OnlyCommandsThatChangeCellsMarkTheDocumentModified
 }
 
 TEST_F(ClipboardCommandsTest, UndoRestoresTheLastFourPenEditsNewestFirst) {
-  QSignalSpy available(commands, &MapEditCommands::undoAvailable);
   for (int x = 0; x < 5; ++x) view.PenSetCell(kBlock, x, 0);
   EXPECT_TRUE(commands->canUndo());
-  ASSERT_GE(available.count(), 1);
-  EXPECT_TRUE(available.last().at(0).toBool());
   doc.SetModified(false);
 
   for (int x = 4; x >= 1; --x) {
     commands->Undo();
     EXPECT_EQ(doc.GetCell(x, 0), 0) << x;
     EXPECT_EQ(doc.GetCell(x - 1, 0), kBlock) << x;
-    EXPECT_EQ(available.last().at(0).toBool(), x > 1) << x;
+    EXPECT_EQ(commands->canUndo(), x > 1) << x;
   }
   EXPECT_FALSE(commands->canUndo());
   EXPECT_TRUE(doc.modified());

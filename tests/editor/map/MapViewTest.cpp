@@ -116,7 +116,6 @@ TEST_P(PenSetCell, EditsRecordsAndMarksTheDocument) {
   const PenCase& c = GetParam();
   MapFixture map;
   if (InStage(c.x, c.y)) map.doc.SetCell(c.x, c.y, c.before);
-  QSignalSpy undo(&map.view, &MapView::undoAvailable);
   map.view.PenSetCell(c.code, c.x, c.y);
   if (InStage(c.x, c.y)) {
     EXPECT_EQ(map.doc.GetCell(c.x, c.y), c.changes ? c.code : c.before) << c.what;
@@ -124,7 +123,7 @@ TEST_P(PenSetCell, EditsRecordsAndMarksTheDocument) {
   EXPECT_EQ(map.doc.modified(), c.changes) << c.what;
   const std::vector<CellChange> penCells = PenUndoCells(map.view.editor().history());
   EXPECT_EQ(penCells.size(), c.changes ? 1u : 0u) << c.what;
-  EXPECT_EQ(undo.count(), c.changes ? 1 : 0) << c.what;
+  EXPECT_EQ(map.view.editor().history().CanUndo(), c.changes) << c.what;
   if (c.changes) {
     EXPECT_EQ(penCells[0],
               (CellChange{0, static_cast<std::uint8_t>(c.x), static_cast<std::uint8_t>(c.y), c.before, c.code}))
