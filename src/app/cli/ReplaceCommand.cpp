@@ -42,9 +42,7 @@ int RunReplace(const std::vector<std::string>& words) {
   for (int stage = 0; stage < stages; ++stage)
     if (asked == 0 || asked == stage + 1) replace.stages.push_back(stage);
 
-  DocumentEdit edit;
-  edit.name = "置換";
-  edit.cells = ReplaceChanges(file.doc, replace);
+  DocumentEdit edit{"置換", ReplaceChanges(file.doc, replace), {}, {}};
   const auto counts = CountByStage(edit.cells);
   const std::size_t total = edit.cells.size();
   DocumentEditor(file.doc).Apply(std::move(edit));

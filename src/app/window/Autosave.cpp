@@ -116,14 +116,13 @@ void Autosave::Restore(const RecoveryEntry& entry) {
     FileContext restoring = services_.calls.fileContext();
     restoring.settings.bookmarksWithProjects = true;
     const std::string path = entry.project;
-    StageDocument& doc = services_.editor.documentToReplace();
-    if (ReadIntoFreshDocument(doc, restoring, [&path](StageDocument& fresh, FileContext& c) {
-          return ReadProject(fresh, path, c);
-        }) != ReadOutcome::Completed)
+    if (ReadIntoFreshDocument(services_.editor.documentToReplace(), restoring,
+                              [&path](StageDocument& fresh, FileContext& c) { return ReadProject(fresh, path, c); }) !=
+        ReadOutcome::Completed)
       return; // a wrong password, say: the work stays and is offered again
     // An unsaved document under the name it had, encrypted as it was.
     if (protection_ && protection_->documentName == path) protection_->documentName = entry.documentName;
-    doc.documentName = entry.documentName;
+    services_.editor.SetDocumentName(entry.documentName);
     services_.editor.MarkModifiedOutsideHistory();
     services_.showTitle();
     RecoveryStore::Discard(entry);

@@ -82,8 +82,7 @@ void DocumentSetup::ReloadPattern() {
   if (!parts_.document.loaded) return;
   parts_.pattern.Reset();
   LoadPatternPicture();
-  RecolourPattern();
-  parts_.map.view().Redraw();
+  ShowStage();
   parts_.accessories.PatternReloaded();
 }
 

@@ -68,9 +68,10 @@ void HistoryCommands::Redo() {
 }
 
 void HistoryCommands::Describe(CommandState& state) const {
-  state.everyEditMode = everyEdit();
-  state.canUndo = everyEdit() ? editor_.history().CanUndo() : penUndo_.canUndo();
-  state.canRedo = everyEdit() && editor_.history().CanRedo();
+  const bool every = everyEdit();
+  state.everyEditMode = every;
+  state.canUndo = every ? editor_.history().CanUndo() : penUndo_.canUndo();
+  state.canRedo = every && editor_.history().CanRedo();
 }
 
 void HistoryCommands::ModeChanged() {

@@ -95,10 +95,7 @@ void MapEditCommands::RecordEdit(const char* name, const std::function<void(Stag
 
 void MapEditCommands::EmptySelectedCells(const char* name, MarkRule rule) {
   MapView& view = page_.view();
-  DocumentEdit edit;
-  edit.name = name;
-  edit.cells = FillMaskChanges(doc_, doc_.currentStage, *view.selection().cells, 0);
-  view.editor().Apply(std::move(edit), rule);
+  view.editor().Apply({name, FillMaskChanges(doc_, doc_.currentStage, *view.selection().cells, 0), {}, {}}, rule);
 }
 
 void MapEditCommands::Cut() {

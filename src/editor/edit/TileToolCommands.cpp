@@ -11,16 +11,6 @@
 #include "editor/map/MapView.h"
 
 namespace zt {
-namespace {
-
-DocumentEdit NamedEdit(const char* name, std::vector<CellChange> cells) {
-  DocumentEdit edit;
-  edit.name = name;
-  edit.cells = std::move(cells);
-  return edit;
-}
-
-} // namespace
 
 TileToolCommands::TileToolCommands(MapPage& page, MapEditCommands& edit, QWidget* window)
     : QObject(window), page_(page), edit_(edit), dialog_(new TileReplaceDialog(window)) {}
@@ -33,7 +23,7 @@ void TileToolCommands::FindAndReplace() {
   dialog_->Prepare(doc, view.selectedTile(), std::move(selected));
   if (dialog_->exec() != QDialog::Accepted) return;
   const std::size_t count = dialog_->changes().size();
-  view.editor().Apply(NamedEdit("置換", dialog_->changes()));
+  view.editor().Apply({"置換", dialog_->changes(), {}, {}});
   emit statusText(QString::fromUtf8("%1マスを置き換えました。").arg(count));
 }
 
@@ -42,7 +32,7 @@ void TileToolCommands::FillSelection() {
   if (!view.selection().active) return;
   const StageDocument& doc = view.editor().document();
   const CellMask cells = view.selection().StageCells(view.viewGeometry());
-  view.editor().Apply(NamedEdit("塗りつぶし", FillMaskChanges(doc, doc.currentStage, cells, view.selectedTile())));
+  view.editor().Apply({"塗りつぶし", FillMaskChanges(doc, doc.currentStage, cells, view.selectedTile()), {}, {}});
   view.selection().active = false;
   view.PresentView();
 }
@@ -60,7 +50,7 @@ void TileToolCommands::Flip(Mirror mirror) {
   }
   const StageDocument& doc = view.editor().document();
   const CellRect block = TakeSelectionBlock(view.selection(), view.viewGeometry());
-  view.editor().Apply(NamedEdit(name, FlipBlockChanges(doc, doc.currentStage, block, mirror)));
+  view.editor().Apply({name, FlipBlockChanges(doc, doc.currentStage, block, mirror), {}, {}});
   // The cells of a selection by tile are no longer where its tiles are.
   if (view.selection().cells) view.selection().active = false;
   view.PresentView();

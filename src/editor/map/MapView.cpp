@@ -131,10 +131,7 @@ bool MapView::stamping() const { return stamp_ && CanStamp(*stamp_); }
 void MapView::PenPaint(CellPos cell) {
   if (!InStage(cell.x, cell.y)) return;
   if (stamping()) {
-    DocumentEdit edit;
-    edit.name = "スタンプ";
-    edit.cells = StampChanges(*stamp_, doc_.currentStage, cell, stampEmpty_);
-    editor_.Apply(std::move(edit));
+    editor_.Apply({"スタンプ", StampChanges(*stamp_, doc_.currentStage, cell, stampEmpty_), {}, {}});
   } else {
     PenSetCell(selectedTile_, cell.x, cell.y);
     UseTile(selectedTile_);
